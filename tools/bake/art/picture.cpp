@@ -1,0 +1,64 @@
+#include "bake/art/picture.h"
+
+#include "bake/art/puppet.h"
+#include "bake/driver/files.h"
+
+namespace bake {
+namespace {
+
+constexpr auto kRecipe = "art 1";
+
+fs::path PoseFileOf(fs::path drawing) {
+    return drawing.replace_extension(".yaml");
+}
+
+Artwork DrawPicture(const Drawing& drawing) {
+    Cel picture = drawing.Render(drawing.Root(), drawing.ViewBox(), drawing.Scale());
+    picture.corner = -picture.image.size / 2;
+    return {Artwork::Packing::Texture, drawing.Scale(), {{"Default", drawing.ViewBox().size, {std::move(picture)}}}};
+}
+
+Artwork DrawSheet(const Drawing& drawing, const std::string& kind) {
+    if (kind != "sheet" && kind != "atlas") throw std::runtime_error("data-bake must be 'sheet' or 'atlas'");
+    Artwork artwork{kind == "sheet" ? Artwork::Packing::Textures : Artwork::Packing::Atlas, drawing.Scale()};
+    for (const pugi::xml_node group : drawing.Root().children("g")) {
+        if (group.attribute("id")) artwork.clips.push_back(DrawSheetPicture(drawing, group));
+    }
+    if (artwork.clips.empty()) throw std::runtime_error("a sheet needs groups with ids");
+    return artwork;
+}
+
+}  // namespace
+
+Clip DrawSheetPicture(const Drawing& sheet, pugi::xml_node group) {
+    Box box = sheet.ViewBox();
+    if (group.attribute("data-box")) {
+        const std::vector<float> numbers = Numbers(group, "data-box", 4);
+        box = {{numbers[0], numbers[1]}, {numbers[2], numbers[3]}};
+    }
+    return {group.attribute("id").value(), box.size, {sheet.Render(group, box, sheet.Scale())}};
+}
+
+Artwork DrawArtwork(const fs::path& file, const fs::path& shared) {
+    const Drawing drawing(file, shared);
+    const pugi::xml_attribute kind = drawing.Root().attribute("data-bake");
+    Artwork artwork = fs::exists(PoseFileOf(file)) ? DrawPuppet(drawing, PoseFileOf(file))
+                      : kind                       ? DrawSheet(drawing, kind.value())
+                                                   : DrawPicture(drawing);
+    artwork.exact = HasClass(drawing.Root(), "flat") || HasClass(drawing.Root(), "exact");
+    return artwork;
+}
+
+void AddArtJobs(const Sources& sources, Jobs& jobs) {
+    const fs::path folder = sources.root / "art";
+    for (const fs::path& file : FilesBelow(folder, ".svg")) {
+        const std::string name = file.lexically_relative(folder).replace_extension();
+        if (name.starts_with("shared/")) continue;
+        std::vector<fs::path> inputs = Drawing::Inputs(file, sources.shared);
+        inputs.push_back(PoseFileOf(file));
+        jobs.push_back({file.lexically_relative(sources.root), kRecipe, inputs,
+                        [=](const fs::path& out) { Save(DrawArtwork(file, sources.shared), name, out); }});
+    }
+}
+
+}  // namespace bake
