@@ -86,7 +86,7 @@ void SaveAtlas(const Artwork& artwork, const std::string& name, const fs::path& 
 
     const auto [slots, sizes] = Shelve(frames);
     std::vector<Cel> pages;
-    for (const ivec2 size : sizes) pages.push_back({Image(size)});
+    for (const ivec2& size : sizes) pages.push_back({Image(size)});
     for (size_t i = 0; i < frames.size(); ++i) {
         Canvas(pages[slots[i].page]).Draw(frames[i], Translation(slots[i].position - frames[i].corner));
         frameLines += FrameLine(frames[i], slots[i], artwork.overlap);

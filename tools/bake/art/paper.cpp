@@ -94,7 +94,7 @@ private:
     float Rim(const Field& alpha, int x, int y) const {
         const float width = finish.rim * share * std::max(0.0f, 1 + 1.7f * noise.Fork(3).Ragged(PointAt(x, y), 17));
         float rim = 0;
-        for (const vec2 direction : {vec2(0, -1), vec2(-0.8f, -0.1f), vec2(0.7f, -0.1f), vec2(0, 0.55f)}) {
+        for (const vec2& direction : {vec2(0, -1), vec2(-0.8f, -0.1f), vec2(0.7f, -0.1f), vec2(0, 0.55f)}) {
             rim = std::max(rim, EdgeTowards(alpha, x, y, direction * width));
         }
         return rim;
