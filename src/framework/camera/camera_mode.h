@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/engine.h"
+
+/// What moves the game camera.
+ENGINE_ENUM(CameraMode, CameraNormal, CameraVoid, ZoomIn, ZoomOut, CameraMenu);
