@@ -1,0 +1,201 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "framework/graphics/graphics_displacement_controller.h"
+#include "framework/logic/logic.h"
+#include "terrain/physics/direction.h"
+#include "terrain/physics/move_direction.h"
+
+class JX_GraphicsSpriteWithMultipleAtlas;
+class JX_LogicZezoAura;
+class JX_PhysicsCharacter;
+class JX_Terrain;
+
+/// The player's creature. It turns input and the requests of scripts into requests to its body, which does the moving,
+/// and shows what the body does through a state machine.
+class JX_LogicZezo : public JX_Logic {
+public:
+    /// A clip that this form plays. One that a state waits on must come to an end.
+    struct ClipNeed {
+        std::string_view name;
+        bool awaited = false;
+    };
+
+    /// The Zezo in play, never the spare of the other form.
+    static inline Ref<JX_LogicZezo> Instance;
+
+    static void Describe(engine::Schema<JX_LogicZezo>& schema);
+
+    void OnCreate() override;
+    void Initialize() override;
+    void Reset() override;
+    void Pause() override;
+    void Unpause() override;
+    void UpdateLogic() override;
+    LogicState UpdateState() override;
+    void ChangeState(LogicState state) override;
+    void KillIt(Dying wayToDie) override;
+
+    /// Hands this frame's input to the body; runs before the logic objects.
+    void UpdateZezoMovements();
+
+    // The player's input, dropped while control is off.
+
+    void Move(MoveDirection direction);
+    void Jump();
+    void CancelBounce();
+    bool AcelerometerCanResetCancelJump() const;
+
+    // Scripts.
+
+    void SetCanControl(bool can);
+    void SetAutoMove(bool activated, MoveDirection direction);
+    /// Turns the body without moving it; only while control is on.
+    void ForceDirection(MoveDirection direction);
+    void Stop();
+    void SetInitialPosition(Vec3 position);
+    void SetIgnoreObjectCollisions(bool activated);
+    void SetIgnoreTerrainCollisions(bool activated);
+    void SetEnableDie(bool activated) { enableDie = activated; }
+    void SetAllowMove(bool allow) { allowMove = allow; }
+    void SetAllowJump(bool allow) { allowJump = allow; }
+    void SetGetColorState(bool activate);
+    void SetStoryTellingState(bool activate, bool force);
+    void DoTeleportAppear(bool force);
+    void DoTeleportDisappear(bool force);
+    void DoTransform();
+    void DoLookAnimation();
+    void NextLandIsCrash();
+    void DoIdleCold() { doIdleCold = true; }
+    void DoIdleHot() { doIdleHot = true; }
+    void DoSneeze() { doSneeze = true; }
+    void ActivateDieState();
+    /// Freezes the Zezo, alive, until the next reset.
+    void Paralize();
+    void SetColor(Color color, std::string_view colorName);
+    virtual void ResetLastParticlesPosition() {}
+
+    bool GetCanControl() const { return canControl; }
+    Ref<JX_PhysicsCharacter> GetZezoPhysics() const { return physicsComponent; }
+    Ref<JX_LogicZezoAura> GetAura() const { return zezoAura; }
+    Ref<JX_Terrain> GetCurrentTerrain() const;
+    bool HasTriedToJump() const { return hasTriedToJump; }
+    bool HasTriedToMove() const { return hasTriedToMove; }
+    virtual std::span<const ClipNeed> NeededClips() const;
+
+    Ref<JX_PhysicsCharacter> physicsComponent;
+    Ref<JX_LogicZezoAura> zezoAura;
+    bool canControl = true;
+    bool hasTriedToJump = false;
+    bool hasTriedToMove = false;
+
+protected:
+    /// The entry actions that both forms have.
+    void EnterShared(LogicState state);
+    /// The entry actions of this form: its clips, mostly.
+    virtual void Enter(LogicState state);
+    virtual void SetAnimation(std::string_view animation, bool isLookingRight);
+    virtual LogicState UpdateNormalIdle();
+
+    /// Plays a clip facing the body's side.
+    void Play(std::string_view animation);
+    bool PlaySound(std::string_view effect);
+    void PlayLandingSound();
+    void Freeze();
+    /// What ends any idle state, if anything does.
+    std::optional<LogicState> UpdateIdle();
+    LogicState UpdateBlink();
+    void LogUnknownState() const;
+
+    Ref<JX_GraphicsSpriteWithMultipleAtlas> sprite;
+    Ref<JX_GraphicsSpriteWithMultipleAtlas> zezoAuraSprite;
+    bool lastSlideLoopWasRight = false;
+    bool pushStartLookingRight = false;
+    bool lookingRightBeforeTurn = false;
+    Direction stickedStartDirection = Direction::Floor;
+
+private:
+    void Burning(float ratio);
+    bool IsMortal() const;
+    void TakeAllControl();
+    void AgeJumpPress();
+
+    bool IsDue(LogicState state) const;
+    std::optional<LogicState> FirstDue(std::span<const LogicState> states) const;
+    LogicState Decide();
+    LogicState DecideIdleVariant();
+    LogicState DecideOnFoot();
+    LogicState DecideInAir();
+    LogicState DecideTurn();
+    LogicState DecideFall();
+    LogicState DecideStuck();
+    LogicState DecideScripted();
+    void Leave(LogicState next);
+
+    bool IsClipDone() const;
+    bool IsGliding() const;
+    LogicState WhenClipEnds(LogicState next) const;
+    LogicState TurnOr(LogicState next) const;
+    LogicState StayFacing(std::string_view animation);
+    LogicState Touchdown() const;
+    void PlayTransformSounds();
+
+    void EnterDie();
+    void EnterCrash();
+    void EnterStuck();
+    void EnterTeleport(std::string_view animation);
+    void RecordStuckSide();
+    void SpawnJumpParticles();
+
+    float timeToActivateSlidingState = 0.2f;   // seconds
+    float timeToPressJumpBeforeLand = 0.2f;    // seconds
+    float timeBetweenBlinks = 2;               // seconds
+    float idleTimeBeforeAlternateIdle = 1.5f;  // seconds
+    float minimumTimeBetweenSneeze = 5;        // seconds
+    float autoSneezePerc = 0.01f;              // chance per idle frame
+    float physicsHeightWhenNotStickedRatio = 0.5f;
+    float widthPercToCenterParticle = 0.05f;
+    int minFrameToSwitchAnimationIdleToHot = 4;
+    int transformFrameSound1 = 0;
+    int transformFrameSound2 = 0;
+    int transformFrameSound3 = 0;
+    Color subtractColor;
+
+    JX_GraphicsDisplacementController graphicsDisplacementController;
+    JX_GraphicsDisplacementController graphicsDisplacementControllerAura;
+    float physicsHeightWhenNotSticked = 0;
+
+    MoveDirection inputMoveDirection = MoveDirection::Stop;
+    MoveDirection autoMoveDirection = MoveDirection::Stop;
+    bool autoMoveActivated = false;
+    bool allowMove = true;
+    bool allowJump = true;
+    bool enableDie = true;
+    bool doJump = false;
+    bool jumpButtonPressed = false;
+    bool cancelBounce = false;
+    float currentTimeToPressJumpBeforeLand = 0;
+
+    bool isDead = false;
+    Dying dieAnim = Dying::Normal;
+    bool learnColor = false;
+    bool inStoryTellingMode = false;
+    bool nextLandIsCrash = false;
+    bool doTeleportAppear = false;
+    bool doTeleportDisappear = false;
+    bool doTransform = false;
+    bool doLookAnimation = false;
+    bool doIdleHot = false;
+    bool doIdleCold = false;
+    bool doSneeze = false;
+
+    bool wasLookingRightWhenStartedLanding = false;
+    std::array<bool, 3> hasDoneTransformSound{};
+    float currentTimeBetweenLinksLeft = 0;
+    float currentTimeBetweenSneeze = 0;
+    float currentIdleTimeBeforeAlternateIdle = 0;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "framework/logic/logic.h"
+#include "terrain/physics/terrain_color.h"
+
+class JX_GraphicsSpriteWithMultipleAtlas;
+
+/// The glow behind the Zezo, which fades to the colour of the ink in hand.
+class JX_LogicZezoAura : public JX_Logic {
+public:
+    static inline Ref<JX_LogicZezoAura> Instance;
+
+    static void Describe(engine::Schema<JX_LogicZezoAura>& schema);
+
+    void OnCreate() override;
+    void Initialize() override;
+    void Pause() override;
+    void Unpause() override;
+    void UpdateLogic() override;
+
+    void SetColor(TerrainColor color);
+    void ForceToTargetColor();
+    Color GetAuraColor() const { return currentColor; }
+    void SetAuraColor(Color color);
+    void SetAuraBurningColor(Color color);
+
+private:
+    float changeColorSpeed = 1;  // per channel and second
+    Color currentColor;
+    Color targetColor;
+    Ref<JX_GraphicsSpriteWithMultipleAtlas> sprite;
+};
