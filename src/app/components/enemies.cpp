@@ -1,0 +1,3 @@
+#include "app/components.h"
+
+void app::RegisterEnemies([[maybe_unused]] engine::Registry& registry) {}

@@ -1,0 +1,3 @@
+#include "app/components.h"
+
+void app::RegisterMenus([[maybe_unused]] engine::Registry& registry) {}

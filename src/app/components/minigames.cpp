@@ -1,0 +1,3 @@
+#include "app/components.h"
+
+void app::RegisterMinigames([[maybe_unused]] engine::Registry& registry) {}

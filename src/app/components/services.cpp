@@ -1,0 +1,3 @@
+#include "app/components.h"
+
+void app::RegisterServices([[maybe_unused]] engine::Registry& registry) {}

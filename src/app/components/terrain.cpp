@@ -1,0 +1,3 @@
+#include "app/components.h"
+
+void app::RegisterTerrain([[maybe_unused]] engine::Registry& registry) {}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+namespace engine {
+
+struct Resolution {
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const Resolution&) const = default;
+};
+
+enum class Orientation { LandscapeLeft, LandscapeRight, Portrait, PortraitUpsideDown };
+
+/// The screen, or on a desktop the window.
+class Display {
+public:
+    virtual ~Display() = default;
+
+    /// In pixels, at least 1 × 1. A window's size can change between any two frames.
+    virtual Resolution Size() const = 0;
+    virtual float Dpi() const { return 96; }
+    /// Never empty.
+    virtual std::vector<Resolution> Resolutions() const { return {Size()}; }
+    virtual bool IsFullscreen() const { return false; }
+    virtual void SetResolution(Resolution /*size*/, bool /*fullscreen*/) {}
+
+    // Wishes that a platform follows as far as they make sense on it.
+    Orientation orientation = Orientation::LandscapeLeft;
+    bool autoRotates = false;
+    bool neverSleeps = false;
+    bool showsPointer = true;
+    int targetFrameRate = 60;
+    int qualityLevel = 0;
+};
+
+Display& GetDisplay();
+
+}  // namespace engine
