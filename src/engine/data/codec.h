@@ -67,6 +67,8 @@ void Decode(const DataNode& node, Decoder&, Layer& value);
 void Decode(const DataNode& node, Decoder&, MessageName& value);
 void Decode(const DataNode& node, Decoder&, Template& value);
 int DecodeEnum(const DataNode& node, const EnumTable& table, std::string_view typeName);
+/// Degrees about z, or about all three axes.
+Vec3 DecodeAngles(const DataNode& node, Decoder& decoder);
 
 template <NamedEnum E>
 void Decode(const DataNode& node, Decoder&, E& value) {

@@ -22,7 +22,6 @@ public:
     void ResumeDue();
     /// Frees the routines that have ended. None may be running.
     void Sweep();
-    void Clear() { entries.clear(); }
 
 private:
     struct Entry {
