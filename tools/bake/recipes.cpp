@@ -1,9 +1,14 @@
 #include "bake/recipes.h"
 
+#include "bake/audio/audio_jobs.h"
+
 namespace bake {
 
-Jobs CollectJobs([[maybe_unused]] const Sources& sources) {
+Jobs CollectJobs(const Sources& sources) {
     Jobs jobs;
+    AddSongJobs(sources, jobs);
+    AddVoiceJobs(sources, jobs);
+    AddEffectJobs(sources, jobs);
     return jobs;
 }
 
