@@ -4,7 +4,7 @@
 
 #include "framework/logic/logic.h"
 #include "framework/quad.h"
-#include "terrain/physics/terrain_color.h"
+#include "terrain/terrain_color.h"
 
 class JX_LogicAutoPaintManager;
 class JX_Terrain;

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "terrain/physics/terrain_color.h"
+#include "terrain/terrain_color.h"
 
 class JX_LogicAutoPaint;
 class JX_Quad;

@@ -6,7 +6,7 @@
 #include "framework/world/zezo_type.h"
 #include "terrain/paint/remove_paintings_mode.h"
 #include "terrain/physics/move_direction.h"
-#include "terrain/physics/terrain_color.h"
+#include "terrain/terrain_color.h"
 
 class AnimatedUV;
 class JX_GraphicsSprite;

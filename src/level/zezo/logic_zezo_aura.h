@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/logic/logic.h"
-#include "terrain/physics/terrain_color.h"
+#include "terrain/terrain_color.h"
 
 class JX_GraphicsSpriteWithMultipleAtlas;
 
