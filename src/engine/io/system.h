@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -34,5 +35,8 @@ public:
 };
 
 System& GetSystem();
+
+/// Whether the text is an http or https address, with no blank or control character in it.
+bool IsWebAddress(std::string_view text);
 
 }  // namespace engine
