@@ -1,0 +1,156 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/engine.h"
+#include "framework/quad.h"
+#include "terrain/ground/terrain_hits.h"
+#include "terrain/ground/terrain_position.h"
+#include "terrain/ground/terrain_texture_reader.h"
+#include "terrain/paint/remove_paintings_mode.h"
+#include "terrain/physics/direction.h"
+
+namespace engine {
+class Texture;
+}
+class JX_TerrainPainter;
+struct BrushStamp;
+struct PaintRemoval;
+struct StampResult;
+
+/// One rectangle of a level's ground, as large as its object's scale and made of one cell per pixel of its physics
+/// texture. It tells bodies what they hit, and takes paint. Its cells exist only while it holds a reader.
+class JX_Terrain : public engine::Component {
+public:
+    static void Describe(engine::Schema<JX_Terrain>& schema);
+
+    void OnUpdate() override;
+
+    // The level's set of pieces.
+
+    void Initialize();
+    void AddConnection(Ref<JX_Terrain> connectedTerrain) { terrainConnections.push_back(connectedTerrain); }
+    std::span<const Ref<JX_Terrain>> GetConnections() const { return terrainConnections; }
+    /// Lists this piece and then its neighbours, breadth first, up to `count` in all.
+    void PrecalculateNearestTerrains(int count);
+    std::span<const Ref<JX_Terrain>> GetNearestTerrains() const { return nearestTerrains; }
+
+    // Reading.
+
+    void SetTextureReader(TerrainTextureReader* reader) { terrainReader = reader; }
+    bool IsReaded() const { return terrainReader && terrainReader->IsReaded(); }
+    void ForceLoadEntireTerrain();
+    const engine::Image& GetPhysicsTexture() const;
+    TerrainInfo::SlopeWindow GetSlopeWindow() const;
+
+    // Pixels and the world.
+
+    int GetWidthInPixels() const { return size.x; }
+    int GetHeightInPixels() const { return size.y; }
+    Vec3 GetMinPosition() const { return quad.GetBottomLeftPosition(); }
+    Vec3 GetMaxPosition() const { return quad.GetTopRightPosition(); }
+    int CorrectX(int x) const { return std::clamp(x, 0, size.x - 1); }
+    int CorrectY(int y) const { return std::clamp(y, 0, size.y - 1); }
+    float CalculateTerrainX(int pixelX) const;
+    float CalculateTerrainH(int pixelH) const;
+    /// A world point in this piece's pixels, with its fraction and wherever it lies.
+    Vec2 ToPixels(Vec2 position) const { return (position - Vec2(GetMinPosition())) * worldToTerrainPixelFactor; }
+    /// The cells that an area covers, clamped into the piece.
+    CellRect ToCells(const JX_Quad& area) const;
+    /// The pixel, a whole number, is written for a point outside too.
+    bool IsInsideTerrain(Vec2 position, Vec2& terrainPixel) const;
+    /// Carries a cell that lies beyond this piece onto the near edge of a read neighbour, or else onto this piece's.
+    TerrainPosition CalculateProperTerrainPositions(TerrainPosition position) const;
+
+    // What a box meets, on a read piece. x is the column of its centre and y the row of its bottom; sizes and
+    // heights are in world units.
+
+    SideHit CanAdvanceRight(int x0, int x1, int y, bool wasOnTerrain, Vec2 objectSize) const;
+    SideHit CanAdvanceLeft(int x0, int x1, int y, bool wasOnTerrain, Vec2 objectSize) const;
+    FloorHit CheckFloor(int x, int y0, int y1, bool wasOnTerrain, Vec2 objectSize, float maxBorderDifference) const;
+    RoofHit CheckRoof(int x, int y0, int y1, Vec2 objectSize) const;
+
+    // Colours, on a read piece.
+
+    /// The cell is clamped into the piece.
+    TerrainColor GetColor(int x, int y) const { return terrainReader->GetTerrainColor(CorrectX(x), CorrectY(y)); }
+    /// Whether an area of the quad's size around the pixel holds that many cells of the colour, judged by samples.
+    bool CountNumberOfPaintings(int requiredNumberOfPaintings, TerrainColor colorToCheck, Vec2 terrainPixel,
+                                const JX_Quad& checkPaintingQuad, int spacing) const;
+    bool HasPaintingInsideRadium(Vec3 center, float radium) const;
+    bool HasBeenPainted() const { return hasBeenPainted; }
+    bool HasPaintedBrownLastFrame() const { return hasPaintedBrownLastFrame; }
+
+    // Painting. The sprite colour is that of the particles at the brush.
+
+    /// Joins a point of the player's stroke to the last one; true when the stroke is on paintable cells.
+    bool PaintTouch(glm::ivec2 pixel, bool newLine, bool touchedPaintableLastTime, TerrainColor& paintSpriteColor,
+                    TerrainColor lastSpriteColor);
+    StampResult PaintBrush(glm::ivec2 pixel, const BrushStamp& stamp, TerrainColor& paintSpriteColor);
+    bool RemovePaintings(RemovePaintingsMode mode, PaintRemoval removal);
+    bool RemovePaintingsOutside(RemovePaintingsMode mode, PaintRemoval removal);
+    /// Writes the paint that is shown back into the cells of an area (an unset one means all), then drops the quads
+    /// there that no longer lie on their colour. Returns the number of border quads dropped.
+    int RepaintAll(bool usePaintings, const JX_Quad& area);
+
+    void PreReset();
+    void Reset();
+
+    int id = -1;  // index in the level's list of pieces
+    JX_Quad quad;
+    Vec2 worldToTerrainPixelFactor;
+    Vec2 terrainPixelToWorldFactor;
+    TerrainTextureReader* terrainReader = nullptr;
+
+private:
+    /// The columns that a box tests against floors and roofs.
+    struct Footprint {
+        int center;
+        int first;
+        int last;
+        int width;
+    };
+
+    std::optional<TerrainPosition> CarryAcross(Direction side, TerrainPosition position) const;
+
+    const TerrainInfo& Runs() const { return terrainReader->GetTerrainInfo(); }
+    SideHit CanAdvance(int step, int x0, int x1, int y, bool wasOnTerrain, Vec2 objectSize) const;
+    void CheckWalkInto(int x, int y, int step, int height, SideHit& hit) const;
+    void CheckIfFits(int x, int y, int height, SideHit& hit) const;
+    Footprint GetFootprint(int x, float objectWidth) const;
+    /// The solid cell that blocks a row under the footprint, if any.
+    std::optional<glm::ivec2> FitsTerrainLine(const Footprint& footprint, int y) const;
+    void SettleOnFloor(int centerX, int y0, float maxBorderDifference, FloorHit& hit) const;
+    bool IsSliding(int side, int angle, glm::ivec2 pixel) const;
+
+    bool IsWorthPainting(glm::ivec2 pixel) const;
+    StampResult PaintLine(glm::ivec2 from, glm::ivec2 to, TerrainColor& paintSpriteColor);
+    StampResult Erase(glm::ivec2 pixel, CellRect cells, Vec2 worldSize, const BrushStamp& stamp);
+    void Spill(glm::ivec2 pixel, CellRect cells, int reach, BrushStamp stamp, TerrainColor& paintSpriteColor);
+    int RestoreCells(CellRect cells);
+
+    void UpdateDebugView();
+
+    std::shared_ptr<engine::Texture> physicsTexture;
+    float debugDisplacement = 1.88f;
+    float updateDebugTime = 5;  // seconds
+
+    bool isInitialized = false;
+    glm::ivec2 size{};
+    Ref<JX_TerrainPainter> terrainPainter;
+    std::vector<Ref<JX_Terrain>> terrainConnections;
+    std::vector<Ref<JX_Terrain>> nearestTerrains;
+
+    glm::ivec2 lastPixel{};
+    glm::ivec2 lastPaintablePixel{};
+    JX_Quad totalRemovePaintQuad;  // erased and not yet repainted
+    bool hasBeenPainted = false;
+    bool hasPaintedBrown = false;
+    bool hasPaintedBrownLastFrame = false;
+
+    bool isDebuggingPhysics = false;
+    float elapsedTimeSinceLastDebugUpdate = 0;
+};

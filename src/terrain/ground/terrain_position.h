@@ -1,0 +1,12 @@
+#pragma once
+
+class TerrainTextureReader;
+
+/// One cell of one terrain piece, which is known by its reader.
+struct TerrainPosition {
+    int x = 0;
+    int y = 0;
+    TerrainTextureReader* reader = nullptr;
+
+    bool operator==(const TerrainPosition&) const = default;
+};

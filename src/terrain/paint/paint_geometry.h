@@ -1,0 +1,34 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "terrain/paint/paint_quad.h"
+
+namespace engine {
+class Mesh;
+}
+
+/// A mesh of separate quads, addressed by quad. Edits reach the screen with the next `UpdateMesh`.
+class JX_PaintGeometry {
+public:
+    JX_PaintGeometry();
+
+    const std::shared_ptr<engine::Mesh>& GetMesh() const { return mesh; }
+
+    void Clear();
+    void AddQuad(const PaintRect& rect, const PaintRect& uv, float z);
+    void SetRect(std::size_t quad, const PaintRect& rect);
+    void SetDepth(std::size_t quad, float z);
+    /// Lower left, lower right, upper right, upper left.
+    std::span<Vec3, 4> EditCorners(std::size_t quad);
+    void UpdateMesh();
+
+private:
+    std::shared_ptr<engine::Mesh> mesh;
+    std::vector<Vec3> vertices;
+    std::vector<Vec2> uv;
+    std::vector<int> triangles;
+    bool hasChangedVertices = false;
+    bool hasChangedTriangles = false;
+};
