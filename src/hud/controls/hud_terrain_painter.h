@@ -1,0 +1,30 @@
+#pragma once
+
+#include "hud/elements/hud_element.h"
+
+/// The whole view, beneath every other element: a finger that nothing else takes paints. It brings the palette with it.
+class JX_HudTerrainPainter : public JX_HudElement {
+public:
+    static inline Ref<JX_HudTerrainPainter> Instance;
+
+    void OnCreate() override { Instance = this; }
+    void OnAddedToHudManager() override;
+    void OnRemovedFromHudManager() override;
+    void Reset() override;
+    void ApplyHudElementEffects() override;
+
+    /// Lets the player paint while the rest of the controls are off.
+    void AllowPaintingDuringTutorial() { allowPaintingDuringTutorial = true; }
+    void EndAllowPaintingDuringTutorial() { allowPaintingDuringTutorial = false; }
+    Vec2 GetRelativeClickPosition() const { return relativeClickPosition; }
+
+private:
+    static constexpr int kNoFinger = -1;
+
+    /// False when there is no paint.
+    bool Paint();
+    void Rest();
+
+    int lastLockedTouchId = kNoFinger;
+    bool allowPaintingDuringTutorial = false;
+};

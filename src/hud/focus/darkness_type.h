@@ -1,0 +1,5 @@
+#pragma once
+
+#include "engine/core/enum.h"
+
+ENGINE_ENUM(DarknessType, FullDarkness, Translucid);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+
+#include "framework/logic/logic.h"
+
+namespace engine {
+class Texture;
+}
+
+/// A pause screen that needs no HUD: a click on its object stops time, and three pictures quit, resume or start over.
+class JX_PauseOnlyGUI : public JX_Logic {
+public:
+    static void Describe(engine::Schema<JX_PauseOnlyGUI>& schema);
+
+    void OnClick() override { engine::SetTimeScale(0); }
+    void OnOverlay(engine::Overlay& overlay) override;
+    void OnUpdate() override;
+
+private:
+    void Quit();
+    void Resume();
+    void ReturnToMenu();
+
+    std::shared_ptr<engine::Texture> PauseTexture, QuitTexture, ResumeTexture, ResetTexture;
+    bool hasBeenActivated = false;
+};
