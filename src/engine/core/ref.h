@@ -69,6 +69,7 @@ public:
     Ref(T* target) {
         if (target) handle = static_cast<const Referent*>(target)->handle;
     }
+    Ref(T& target) : Ref(&target) {}
     template <class Derived>
     requires std::is_convertible_v<Derived*, T*> Ref(Ref<Derived> other) : handle(other.handle) {}
 
@@ -96,6 +97,7 @@ public:
         return detail::Resolve(handle) == detail::Resolve(other.handle);
     }
     bool operator==(const Referent* other) const { return detail::Resolve(handle) == other; }
+    bool operator==(const Referent& other) const { return *this == &other; }
 
 private:
     template <class>

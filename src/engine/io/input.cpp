@@ -5,7 +5,6 @@ namespace engine {
 void Input::BeginFrame() {
     wentDown.reset();
     wentUp.reset();
-    std::erase_if(touches, [](const Touch& touch) { return touch.phase == TouchPhase::Ended; });
     for (Touch& touch : touches) touch.phase = TouchPhase::Stationary;
 }
 
@@ -19,7 +18,7 @@ void Input::SetTouch(int fingerId, Vec2 position) {
     const auto touch = std::ranges::find(touches, fingerId, &Touch::fingerId);
     if (touch == touches.end()) {
         touches.push_back({fingerId, position});
-    } else if (touch->phase == TouchPhase::Began || touch->phase == TouchPhase::Ended) {
+    } else if (touch->phase == TouchPhase::Began) {
         *touch = {fingerId, position};
     } else if (touch->position != position) {
         *touch = {fingerId, position, TouchPhase::Moved};
@@ -27,8 +26,7 @@ void Input::SetTouch(int fingerId, Vec2 position) {
 }
 
 void Input::LiftTouch(int fingerId) {
-    const auto touch = std::ranges::find(touches, fingerId, &Touch::fingerId);
-    if (touch != touches.end()) touch->phase = TouchPhase::Ended;
+    std::erase_if(touches, [&](const Touch& touch) { return touch.fingerId == fingerId; });
 }
 
 }  // namespace engine

@@ -13,8 +13,7 @@ namespace engine {
 /// Escape is also the device's back key. Pointer is the left mouse button.
 ENGINE_ENUM(Key, Left, Right, Up, Down, Space, Escape, Return, Backspace, Control, A, D, S, W, Pointer);
 
-/// A finger that has lifted is reported for one more frame, as Ended.
-enum class TouchPhase { Began, Moved, Stationary, Ended };
+enum class TouchPhase { Began, Moved, Stationary };
 
 struct Touch {
     int fingerId = 0;
