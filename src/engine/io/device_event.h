@@ -13,9 +13,9 @@ struct DeviceEvent {
     Kind kind = Kind::PointerMove;
     Key key = Key::Pointer;
     int fingerId = 0;
-    Vec2 position;  // pixels from the bottom left
+    Vec2 position;  // pixels from the bottom left; of a finger, or of the pointer and its button
     Vec3 tilt;
-    std::string text;
+    std::string text;  // UTF-8
 };
 
 }  // namespace engine
