@@ -1,6 +1,8 @@
 #include "bake/recipes.h"
 
 #include "bake/audio/audio_jobs.h"
+#include "bake/art/picture.h"
+#include "bake/terrain/terrain.h"
 
 namespace bake {
 
@@ -9,6 +11,8 @@ Jobs CollectJobs(const Sources& sources) {
     AddSongJobs(sources, jobs);
     AddVoiceJobs(sources, jobs);
     AddEffectJobs(sources, jobs);
+    AddTerrainJobs(sources, jobs);
+    AddArtJobs(sources, jobs);
     return jobs;
 }
 

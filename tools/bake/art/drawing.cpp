@@ -142,6 +142,12 @@ Cel Rasterise(const std::string& markup, ivec2 corner, ivec2 size, float scale) 
     return {Svg(markup, {vec2(corner) / scale, vec2(size) / scale}).Render(size), corner};
 }
 
+Box ReadBox(pugi::xml_node element, const char* attribute) {
+    const std::vector<float> box = Numbers(element, attribute, 4);
+    if (!(box[2] > 0 && box[3] > 0)) throw std::runtime_error(fmt::format("the {} is empty", attribute));
+    return {{box[0], box[1]}, {box[2], box[3]}};
+}
+
 ivec2 Pixels(vec2 units, float scale) {
     return glm::round(units * scale);
 }
@@ -188,9 +194,11 @@ Drawing::Drawing(const fs::path& file, const fs::path& shared, Axis axis, std::s
 }
 
 Box Drawing::ViewBox() const {
-    const std::vector<float> box = Numbers(Root(), "viewBox", 4);
-    if (!(box[2] > 0 && box[3] > 0)) throw std::runtime_error("the viewBox is empty");
-    return {{box[0], box[1]}, {box[2], box[3]}};
+    return ReadBox(Root(), "viewBox");
+}
+
+Box Drawing::BoxOf(pugi::xml_node group) const {
+    return group.attribute("data-box") ? ReadBox(group, "data-box") : ViewBox();
 }
 
 float Drawing::Scale() const {

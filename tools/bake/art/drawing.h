@@ -44,6 +44,8 @@ public:
     const std::string& World() const { return world; }
     const Palette& Colours() const { return palette; }
     Box ViewBox() const;
+    /// The `data-box` of a picture in a sheet, else the viewBox.
+    Box BoxOf(pugi::xml_node group) const;
     /// Pixels per unit.
     float Scale() const;
 

@@ -22,22 +22,15 @@ Artwork DrawSheet(const Drawing& drawing, const std::string& kind) {
     if (kind != "sheet" && kind != "atlas") throw std::runtime_error("data-bake must be 'sheet' or 'atlas'");
     Artwork artwork{kind == "sheet" ? Artwork::Packing::Textures : Artwork::Packing::Atlas, drawing.Scale()};
     for (const pugi::xml_node group : drawing.Root().children("g")) {
-        if (group.attribute("id")) artwork.clips.push_back(DrawSheetPicture(drawing, group));
+        if (!group.attribute("id")) continue;
+        const Box box = drawing.BoxOf(group);
+        artwork.clips.push_back({group.attribute("id").value(), box.size, {drawing.Render(group, box, artwork.scale)}});
     }
     if (artwork.clips.empty()) throw std::runtime_error("a sheet needs groups with ids");
     return artwork;
 }
 
 }  // namespace
-
-Clip DrawSheetPicture(const Drawing& sheet, pugi::xml_node group) {
-    Box box = sheet.ViewBox();
-    if (group.attribute("data-box")) {
-        const std::vector<float> numbers = Numbers(group, "data-box", 4);
-        box = {{numbers[0], numbers[1]}, {numbers[2], numbers[3]}};
-    }
-    return {group.attribute("id").value(), box.size, {sheet.Render(group, box, sheet.Scale())}};
-}
 
 Artwork DrawArtwork(const fs::path& file, const fs::path& shared) {
     const Drawing drawing(file, shared);
