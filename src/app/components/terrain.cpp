@@ -1,3 +1,26 @@
 #include "app/components.h"
+#include "terrain/physics/physics.h"
+#include "terrain/physics/physics_character.h"
+#include "terrain/physics/physics_character_crawlaggar_minigame.h"
+#include "terrain/physics/physics_flying.h"
+#include "terrain/physics/physics_flying_character.h"
+#include "terrain/physics/physics_klimeth.h"
+#include "terrain/physics/physics_manager.h"
+#include "terrain/physics/physics_movable.h"
+#include "terrain/physics/physics_solid_movable.h"
+#include "terrain/physics/physics_trigger.h"
+#include "terrain/physics/physics_zezo.h"
 
-void app::RegisterTerrain([[maybe_unused]] engine::Registry& registry) {}
+void app::RegisterTerrain(engine::Registry& registry) {
+    registry.Add<JX_PhysicsManager>();
+    registry.Add<JX_Physics>();
+    registry.Add<JX_PhysicsSolidMovable>();
+    registry.Add<JX_PhysicsTrigger>();
+    registry.Add<JX_PhysicsMovable>();
+    registry.Add<JX_PhysicsCharacter>();
+    registry.Add<JX_PhysicsZezo>();
+    registry.Add<JX_PhysicsKlimeth>();
+    registry.Add<JX_PhysicsCharacterCrawlaggarMinigame>();
+    registry.Add<JX_PhysicsFlying>();
+    registry.Add<JX_PhysicsFlyingCharacter>();
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <unordered_map>
 #include <vector>
 
@@ -31,7 +32,7 @@ public:
     void ReturnToLastCheckPoint();
     void Reset();
     void LateReset();
-    void EndLevel();
+    void EndLevel() { ClearBodies(); }
     void UpdatePhysics();
 
     // Bodies.
@@ -118,6 +119,7 @@ public:
     float maxSlidingAngleIfNotBorder = 89;
     int nearAnglesUsedToDetectSliding = 3;
     int widthUsedToCalculateAngle = 10;
+    int maxTerrainTextureSize = 128;  // pixels
     float connectionBorder = 20;
     float terrainDistanceMargin = 5;
     float maxPositionCorrectionIfChangedTerrain = 10;
@@ -161,10 +163,15 @@ private:
     void CheckPhysicsObjectsCollisionsAndResolve();
     void NotifyOverlaps(JX_Physics& trigger);
     void FindContacts(JX_Physics& body);
+    bool CanMeet(const JX_Physics& body, const JX_Physics& other);
     void UpdateControlVars();
 
+    std::array<BodyList*, 3> BodyLists() {
+        return {&enabledPhysicsObjects, &sleepingPhysicsObjects, &disabledPhysicsObjects};
+    }
+    void ClearBodies();
     int GetNextID();
-    bool PrecalculatePair(const JX_Physics& a, const JX_Physics& b);
+    static bool CanCollisionPrecalculate(const JX_Physics& a, const JX_Physics& b);
     bool CanCollide(const JX_Physics& a, const JX_Physics& b);
 
     BodyList enabledPhysicsObjects;

@@ -129,6 +129,7 @@ private:
     void ApplyNonTraspassableTerrainEffect(Direction side);
     void ApplyNonTraspassableTerrainEffectFloor();
     void ApplyNonTraspassableTerrainEffectWall(Direction wall);
+    bool HasHitFloorOrRoof() const { return hasBeenGroundedThisFrame || hasCollisionedWithTerrainRoofThisFrame; }
     void StopBouncing();
 
     // Colours.
@@ -144,11 +145,13 @@ private:
     void ApplyBrownEffect(JX_Collision collision);
     void StickToRoof();
     void StickToWall(Direction wall);
+    bool NeedsCheckingBecauseOfBrown() const;
     void SetStickedSide(Direction side);
     void CalculateInitialCheckBrownPixels();
     bool RecalculateStickingIfNeeded();
     bool HasLostItsBrown() const;
     void ShowImpact(ParticleType type, ParticleAnchor anchor, Vec3 position, float degrees, float scale) const;
+    void ShowRoofImpact(ParticleType type, ParticleAnchor anchor) const;
     void ShowWallImpact(ParticleType type, Direction wall, float inset) const;
 
     // Other bodies.

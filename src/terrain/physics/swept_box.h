@@ -18,7 +18,6 @@ struct SweptBox {
     Vec2 MaxBefore() const { return before + half; }
     Vec2 Movement() const { return now - before; }
 
-    bool Overlaps(const SweptBox& other) const;
     /// The side on which this box ran into the other or rests against it, within the margin.
     std::optional<Direction> FindContact(const SweptBox& other, float margin) const;
 

@@ -1,0 +1,112 @@
+#include "terrain/physics/physics_character.h"
+
+#include "terrain/physics/physics_manager.h"
+
+void JX_PhysicsCharacter::Describe(engine::Schema<JX_PhysicsCharacter>& schema) {
+    schema.Extends<JX_PhysicsMovable>()
+        .Field("isLookingRight", &JX_PhysicsCharacter::isLookingRight)
+        .Field("moveAcceleration", &JX_PhysicsCharacter::moveAcceleration)
+        .Field("jumpSpeed", &JX_PhysicsCharacter::jumpSpeed)
+        .Field("jumpWhileStickedModifier", &JX_PhysicsCharacter::jumpWhileStickedModifier)
+        .Field("unstickSpeedFromRoof", &JX_PhysicsCharacter::unstickSpeedFromRoof)
+        .Field("unstickSpeedX", &JX_PhysicsCharacter::unstickSpeedX)
+        .Field("unstickSpeedY", &JX_PhysicsCharacter::unstickSpeedY)
+        .Field("unStickingTime", &JX_PhysicsCharacter::unStickingTime);
+}
+
+void JX_PhysicsCharacter::Initialize() {
+    JX_PhysicsMovable::Initialize();
+    defaultLookingRight = isLookingRight;
+}
+
+void JX_PhysicsCharacter::PreReset() {
+    JX_PhysicsMovable::PreReset();
+    hasChangedDirection = false;
+    Face(defaultLookingRight ? MoveDirection::Right : MoveDirection::Left);
+}
+
+void JX_PhysicsCharacter::Reset() {
+    disableInputMovement = isUnsticking = false;
+    currentTimeSinceUnsticked = 0;
+    JX_PhysicsMovable::Reset();
+}
+
+void JX_PhysicsCharacter::SetNextMovement(MoveDirection newDirection, float relativeSpeed) {
+    hasTriedToMoveLeft = newDirection == MoveDirection::Left;
+    hasTriedToMoveRight = newDirection == MoveDirection::Right;
+    lastInputDirection = newDirection;
+
+    if (currentTimeSinceUnsticked > 0) currentTimeSinceUnsticked -= engine::DeltaTime();
+    if (IsStickedNotFloor() || currentTimeSinceUnsticked > 0) newDirection = MoveDirection::Stop;
+    inputMovement.x = MovementDirectionToFloat(newDirection) * relativeSpeed;
+    CheckDirection(newDirection);
+}
+
+void JX_PhysicsCharacter::CheckDirection(MoveDirection direction) {
+    hasChangedDirection = direction != MoveDirection::Stop && direction != lastMovingDirection;
+    if (direction != MoveDirection::Stop) Face(direction);
+}
+
+void JX_PhysicsCharacter::Face(MoveDirection direction) {
+    lastMovingDirection = direction;
+    isLookingRight = direction == MoveDirection::Right;
+}
+
+Vec3 JX_PhysicsCharacter::CalculateAccelerationInput() const {
+    if (disableInputMovement || IsSliding() || IsStickedNotFloor()) return {};
+    return inputMovement * moveAcceleration;
+}
+
+void JX_PhysicsCharacter::Jump() {
+    if (!(isGrounded || justStartedFalling) || IsSliding() || isJumping || isBouncing) return;
+    isJumping = true;
+    SetOnAir();
+    SetVelocityY(velocity.y + (isStickedFloor ? jumpSpeed * jumpWhileStickedModifier : jumpSpeed));
+}
+
+void JX_PhysicsCharacter::UnStick() {
+    if (isStickedToTop) {
+        isStickedToTop = false;
+        SetVelocity({0, -unstickSpeedFromRoof, 0});
+    } else if (isStickedToLeft || isStickedToRight) {
+        const float away = isStickedToLeft ? 1.0f : -1.0f;
+        isStickedToLeft = isStickedToRight = false;
+        isJumping = true;
+        currentTimeSinceUnsticked = JX_PhysicsManager::Instance->timeUntilCanControlAfterUnsticked;
+        SetOnAir();
+        SetVelocity({away * unstickSpeedX, unstickSpeedY, 0});
+    } else {
+        return;
+    }
+    enableSticking = false;
+    isUnsticking = true;
+    timeSinceUnstick = 0;
+}
+
+void JX_PhysicsCharacter::UpdateControlVars() {
+    inputMovement = {};
+    if (velocity.y <= 0) isJumping = false;
+
+    if (isStickedToLeft || isStickedToRight) {
+        Face(isStickedToLeft ? MoveDirection::Right : MoveDirection::Left);
+    } else if (IsSliding()) {
+        Face(isSlidingRight ? MoveDirection::Right : MoveDirection::Left);
+    }
+
+    if (isUnsticking) {
+        timeSinceUnstick += engine::DeltaTime();
+        isUnsticking = timeSinceUnstick < unStickingTime;
+        if (!isUnsticking) enableSticking = true;
+    }
+    JX_PhysicsMovable::UpdateControlVars();
+}
+
+void JX_PhysicsCharacter::ApplyNonTraspassableTerrainEffectRoof() {
+    JX_PhysicsMovable::ApplyNonTraspassableTerrainEffectRoof();
+    isJumping = false;
+}
+
+void JX_PhysicsCharacter::ApplyObjectEffectRoof(JX_Physics& other) {
+    JX_PhysicsMovable::ApplyObjectEffectRoof(other);
+    if (IsOnAir() && velocity.y > 0) isJumping = false;
+}

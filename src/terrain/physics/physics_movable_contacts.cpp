@@ -1,0 +1,144 @@
+#include "terrain/ground/terrain.h"
+#include "terrain/physics/physics_manager.h"
+#include "terrain/physics/physics_movable.h"
+
+namespace {
+
+/// Puts a body flush against the given side of another, unless it is wedged there.
+void PlaceBeside(JX_Physics& body, const JX_Physics& anchor, Direction side) {
+    if (body.IsConnectedToStatic(side)) return;
+    const Vec3 edge = side == Direction::Left ? anchor.GetCenterLeftPosition() : anchor.GetCenterRightPosition();
+    body.Owner().SetX(edge.x + SignOf(side) * body.GetWidth() / 2);
+}
+
+void SwapVelocities(JX_Physics& a, JX_Physics& b) {
+    const float aSpeed = a.velocity.x;
+    a.SetVelocityX(b.velocity.x);
+    b.SetVelocityX(aSpeed);
+}
+
+bool IsDifferentSign(float a, float b) {
+    return (a < 0 && b > 0) || (a > 0 && b < 0);
+}
+
+bool IsWalking(const JX_Physics& body) {
+    return body.IsCharacter() && body.GetAccelerationInput().x != 0;
+}
+
+}  // namespace
+
+void JX_PhysicsMovable::ApplyObjectEffect(JX_Collision collision) {
+    if (!collision.otherObject) return;
+    JX_Physics& other = *collision.otherObject;
+    if (!displacesOtherObjectsWhenCollision || !other.displacesOtherObjectsWhenCollision) return;
+    switch (collision.direction) {
+        case Direction::Floor: return ApplyObjectEffectFloor(other);
+        case Direction::Roof: return ApplyObjectEffectRoof(other);
+        case Direction::Left:
+        case Direction::Right: return ApplyObjectEffectWall(other, collision.direction);
+    }
+}
+
+void JX_PhysicsMovable::ApplyObjectEffectFloor(JX_Physics& other) {
+    isBouncing = false;
+    SetBlackMovementFactors();
+
+    const float y = other.GetTopCenterPosition().y + GetHeight() / 2;
+    const Ref<JX_Terrain> piece = !currentTerrain && wasOnTerrainLastFrame ? lastTerrain : currentTerrain;
+    if (piece) currentTerrainPixel.y += std::trunc((y - GetPosition().y) * piece->worldToTerrainPixelFactor.y);
+
+    if (velocity.y < 0 && other.CanStackObjectsOnTop()) {
+        RideOn(other);
+    } else if (velocity.y < 0) {
+        const float away = other.GetPosition().x < GetPosition().x ? 1.0f : -1.0f;
+        SetVelocity(JX_PhysicsManager::Instance->autoPushWhenCantStackForce * Vec3(away, 1, 1));
+    }
+    Owner().SetY(y);
+    SetGrounded(false);
+}
+
+void JX_PhysicsMovable::RideOn(const JX_Physics& other) {
+    const float carried = other.velocity.x;
+    velocity.y = 0;
+    if (carried == 0 || IsDifferentSign(velocity.x, carried)) {
+        velocity.x += carried;
+    } else if (std::abs(carried) > std::abs(velocity.x)) {
+        velocity.x = carried;
+        currentFrictionFactor = other.GetFrictionFactor();
+    }
+}
+
+void JX_PhysicsMovable::ApplyObjectEffectRoof(JX_Physics& other) {
+    // When this body is supported from below, it is for the upper one to give way.
+    if (IsConnectedToStatic(Direction::Floor) || GetPosition().y <= lastPosition.y) return;
+
+    Owner().SetY(other.GetBottomCenterPosition().y - GetHeight() / 2);
+    if (velocity.y > 0) {
+        if (CanStackObjectsOnTop() && !other.IsConnectedToStatic(Direction::Roof)) other.AddForce({0, velocity.y, 0});
+        velocity.y = 0;
+    }
+    StopBouncing();
+}
+
+void JX_PhysicsMovable::ApplyObjectEffectWall(JX_Physics& other, Direction side) {
+    TerrainColor wedge = TerrainColor::Black;
+    const bool isWedged = other.IsConnectedToStatic(side, wedge);
+    if (!isWedged && !IsWalking(*this)) {
+        // Of two loose bodies, the first to record the contact resolves it for both.
+        if (IsPushable() && !IsWalking(other) && !other.IsCollisionWithObject(Opposite(side), this)) {
+            ApplyTwoPushableHoritzontalCollision(other, side);
+        }
+        return;
+    }
+
+    if (wedge == TerrainColor::Green) {
+        ApplyGreenEffectWall(side);
+    } else {
+        if (!isWedged) {
+            Push(other, side);
+        } else if (velocity.x * SignOf(side) > 0) {
+            SetVelocityX(0);
+        }
+        isPushingSomething = other.isPushable && accelerationInput.x * SignOf(side) > 0;
+    }
+    PlaceBeside(*this, other, Opposite(side));
+}
+
+void JX_PhysicsMovable::Push(JX_Physics& other, Direction side) {
+    const float sign = SignOf(side);
+    const float otherSpeed = other.velocity.x;
+    float speed = velocity.x;
+    if (IsDifferentSign(speed, otherSpeed)) {
+        other.SetVelocityX(speed);
+        SetVelocityX(speed + otherSpeed);
+        return;
+    }
+    if (speed * sign > otherSpeed * sign) speed = sign * std::min(speed * sign, GetChainSpeedLimit(side) * sign);
+    other.SetVelocityX(speed);
+    SetVelocityX(speed);
+}
+
+void JX_PhysicsMovable::ApplyTwoPushableHoritzontalCollision(JX_Physics& other, Direction side) {
+    // Speeds count from this body toward the other.
+    const float own = velocity.x * SignOf(side);
+    const float others = other.velocity.x * SignOf(side);
+
+    // The slower body gives way, unless it cannot go as fast as the one that hit it.
+    bool otherGivesWay = false;
+    if (others >= 0 && own > others) {
+        otherGivesWay = own < other.GetCurrentMaxVelocity().x;
+    } else if (own <= 0 && others < own) {
+        otherGivesWay = -others >= GetCurrentMaxVelocity().x;
+    } else if (IsDifferentSign(own, others)) {
+        otherGivesWay = std::abs(own) > std::abs(others);
+    } else {
+        return;
+    }
+
+    SwapVelocities(*this, other);
+    if (otherGivesWay) {
+        PlaceBeside(other, *this, side);
+    } else {
+        PlaceBeside(*this, other, Opposite(side));
+    }
+}

@@ -1,0 +1,6 @@
+#include "terrain/physics/physics_solid_movable.h"
+
+void JX_PhysicsSolidMovable::Reset() {
+    JX_Physics::Reset();
+    nextPosition = GetPosition();
+}
