@@ -8,7 +8,7 @@
 namespace bake {
 namespace {
 
-constexpr float kScreenScale = 2;  // pixels per unit
+constexpr float kScreenScale = 2;    // pixels per unit
 constexpr float kSheetWidth = 1900;  // pixels
 constexpr float kLabelHeight = 16;   // pixels
 constexpr float kGap = 8;            // pixels
@@ -69,7 +69,8 @@ std::vector<Exhibit> Arrange(const std::vector<Clip>& clips, float zoom) {
     return exhibits;
 }
 
-void PreviewArtwork(const fs::path& file, const fs::path& shared, const PreviewSettings& settings, const fs::path& png) {
+void PreviewArtwork(const fs::path& file, const fs::path& shared, const PreviewSettings& settings,
+                    const fs::path& png) {
     Artwork artwork = DrawArtwork(file, shared);
     if (!settings.clips.empty()) {
         std::erase_if(artwork.clips, [&](const Clip& clip) { return !std::ranges::count(settings.clips, clip.name); });
@@ -79,7 +80,7 @@ void PreviewArtwork(const fs::path& file, const fs::path& shared, const PreviewS
     vec2 size(0);
     for (const Exhibit& exhibit : exhibits) size = glm::max(size, exhibit.box.corner + exhibit.box.size);
 
-    Cel sheet{Image(size + kGap, Pack(vec4(Drawing(file, shared).Colours()[settings.backdrop], 1)))};
+    Cel sheet{Image(size + kGap, Pack(vec4(Drawing(DrawingOf(file), shared).Colours()[settings.backdrop], 1)))};
     Canvas canvas(sheet);
     for (const Exhibit& exhibit : exhibits) {
         canvas.Draw(*exhibit.frame, Translation(exhibit.origin) * Scaling(vec2(zoom)));
@@ -90,22 +91,25 @@ void PreviewArtwork(const fs::path& file, const fs::path& shared, const PreviewS
 
 void DrawGuides(Canvas& canvas, const Layout& layout, Box view, float zoom) {
     const auto onScreen = [&](vec2 point) { return vec2(point.x, -point.y) * zoom; };
-    const Cel air{layout.Coverage({Matter::PaintableAir}).Map([](float share) { return Pack(vec4(0, 1, 1, 1) * share); }),
-                  layout.Area().corner};
+    const Cel air{
+        layout.Coverage({Matter::PaintableAir}).Map([](float share) { return Pack(vec4(0, 1, 1, 1) * share); }),
+        layout.Area().corner};
     canvas.Draw(air, Scaling(vec2(zoom)), 0.4f);
 
     const ivec2 first = glm::floor(view.corner / float(kGridStep));
     ForEachCell(ivec2(view.size) / kGridStep + 2, [&](int x, int y) {
         const ivec2 point = (first + ivec2(x, y)) * kGridStep;
         Outline(canvas.Context(), {onScreen(point), onScreen(vec2(kGridStep))}, {0.5f, 0.5f, 0.5f, 0.15f});
-        if (point % (2 * kGridStep) == ivec2(0)) Label(canvas.Context(), onScreen(point), fmt::format("{},{}", point.x, point.y));
+        if (point % (2 * kGridStep) == ivec2(0))
+            Label(canvas.Context(), onScreen(point), fmt::format("{},{}", point.x, point.y));
     });
     for (const Room& room : layout.Rooms()) {
         Outline(canvas.Context(), {onScreen(room.box.corner), onScreen(room.box.size)}, {0.9f, 0.1f, 0.1f, 0.8f});
     }
 }
 
-void PreviewTerrain(const fs::path& file, const fs::path& shared, const PreviewSettings& settings, const fs::path& png) {
+void PreviewTerrain(const fs::path& file, const fs::path& shared, const PreviewSettings& settings,
+                    const fs::path& png) {
     const Terrain terrain(file, shared);
     const std::vector<float>& asked = settings.view;
     const Box view = asked.empty() ? terrain.Plan().Page() : Box{{asked[0], asked[1]}, {asked[2], asked[3]}};
@@ -114,7 +118,8 @@ void PreviewTerrain(const fs::path& file, const fs::path& shared, const PreviewS
 
     Cel sheet{Image(view.size * zoom, Pack(vec4(terrain.Colours()[settings.backdrop], 1))), topLeft * zoom};
     Canvas canvas(sheet);
-    for (const Terrain::Plane& plane : terrain.Planes()) canvas.Draw(plane.picture, Scaling(vec2(zoom / Layout::kScale)));
+    for (const Terrain::Plane& plane : terrain.Planes())
+        canvas.Draw(plane.picture, Scaling(vec2(zoom / Layout::kScale)));
     if (settings.grid) DrawGuides(canvas, terrain.Plan(), view, zoom);
     canvas.SavePng(png);
 }

@@ -30,6 +30,7 @@ struct Artwork {
     bool exact = false;  ///< Whether to save without loss.
     /// Pixels around each frame that are saved but not shown, so that filtering joins neighbouring tiles seamlessly.
     int overlap = 0;
+    float halo = 0;  ///< The width in units of the halo that is baked beside it, if any.
 };
 
 /// Writes the textures and sprite sheets of that name.

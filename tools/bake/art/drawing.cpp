@@ -14,7 +14,8 @@ namespace {
 
 constexpr float kDefaultScale = 2;
 constexpr float kLargestOversampled = 400 * 400;  // pixels
-constexpr float kMeasuringSize = 64;              // pixels
+constexpr float kMeasuringScale = 4;              // pixels per unit: any coarser, and a fine line measures as nothing
+constexpr float kLargestViewport = 16000;         // pixels
 
 std::vector<std::string> Words(std::string text) {
     std::ranges::replace(text, ',', ' ');
@@ -98,7 +99,7 @@ std::string Printed(pugi::xml_node node) {
 /// Markup, parsed and stretched so that an area of it fills a viewport.
 class Svg {
 public:
-    Svg(const std::string& markup, Box area) {
+    Svg(const std::string& markup, Box area) : area(area) {
         const std::string text = fmt::format(
             R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" viewBox="{} {} {} {}")"
             R"( preserveAspectRatio="none" stroke-linecap="round" stroke-linejoin="round" font-family="Comfortaa">{}</svg>)",
@@ -108,14 +109,15 @@ public:
         Check(error);
     }
 
-    /// What is drawn, in fractions of the area.
+    /// The box around all that is drawn.
     Box Bounds() const {
-        const RsvgRectangle viewport{0, 0, kMeasuringSize, kMeasuringSize};
+        const float scale = std::min(kMeasuringScale, kLargestViewport / std::max(area.size.x, area.size.y));
+        const RsvgRectangle viewport{0, 0, area.size.x * scale, area.size.y * scale};
         RsvgRectangle ink{}, logical{};
         GError* error = nullptr;
         rsvg_handle_get_geometry_for_layer(handle.get(), nullptr, &viewport, &ink, &logical, &error);
         Check(error);
-        return {vec2(ink.x, ink.y) / kMeasuringSize, vec2(ink.width, ink.height) / kMeasuringSize};
+        return {area.corner + vec2(ink.x, ink.y) / scale, vec2(ink.width, ink.height) / scale};
     }
 
     Image Render(ivec2 size) const {
@@ -135,6 +137,7 @@ private:
         throw failure;
     }
 
+    Box area;
     std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle{nullptr, g_object_unref};
 };
 
@@ -238,8 +241,7 @@ Cel Drawing::RenderFlat(pugi::xml_node element, Box area, float scale) const {
 
 Cel Drawing::RenderLayer(const Layer& layer, Box area, float scale) const {
     const std::string markup = Markup(layer.element);
-    const Box share = Svg(markup, area).Bounds();
-    const Box ink{area.corner + share.corner * area.size, share.size * area.size};
+    const Box ink = Svg(markup, area).Bounds();
     const Box reach = ink.Grown(vec2(layer.finish->Reach()));
     const ivec2 first = glm::max(Pixels(reach.corner, scale), Pixels(area.corner, scale));
     const ivec2 last = glm::min(Pixels(reach.corner + reach.size, scale), Pixels(area.corner + area.size, scale));

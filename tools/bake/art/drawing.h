@@ -48,6 +48,8 @@ public:
     Box BoxOf(pugi::xml_node group) const;
     /// Pixels per unit.
     float Scale() const;
+    /// Whether its pictures must be saved without loss.
+    bool IsExact() const { return HasClass(Root(), "flat") || HasClass(Root(), "exact"); }
 
     /// The pieces of paper in an element, back to front. `atIds` keeps every element with an id apart.
     std::vector<Layer> Layers(pugi::xml_node element, bool atIds = false) const;

@@ -1,12 +1,13 @@
 #include "bake/art/picture.h"
 
+#include "bake/art/drawing.h"
 #include "bake/art/puppet.h"
 #include "bake/driver/files.h"
 
 namespace bake {
 namespace {
 
-constexpr auto kRecipe = "art 1";
+constexpr auto kRecipe = "art 2";
 
 fs::path PoseFileOf(fs::path drawing) {
     return drawing.replace_extension(".yaml");
@@ -30,27 +31,37 @@ Artwork DrawSheet(const Drawing& drawing, const std::string& kind) {
     return artwork;
 }
 
+void BakeArtwork(const fs::path& file, const fs::path& shared, const std::string& name, const fs::path& out) {
+    const Artwork artwork = DrawArtwork(file, shared);
+    Save(artwork, name, out);
+    if (artwork.halo > 0) Save(HaloOf(artwork), name + "-halo", out);
+}
+
 }  // namespace
 
 Artwork DrawArtwork(const fs::path& file, const fs::path& shared) {
+    if (fs::exists(PoseFileOf(file))) return DrawPuppet(PoseFileOf(file), shared);
     const Drawing drawing(file, shared);
     const pugi::xml_attribute kind = drawing.Root().attribute("data-bake");
-    Artwork artwork = fs::exists(PoseFileOf(file)) ? DrawPuppet(drawing, PoseFileOf(file))
-                      : kind                       ? DrawSheet(drawing, kind.value())
-                                                   : DrawPicture(drawing);
-    artwork.exact = HasClass(drawing.Root(), "flat") || HasClass(drawing.Root(), "exact");
+    Artwork artwork = kind ? DrawSheet(drawing, kind.value()) : DrawPicture(drawing);
+    artwork.exact = drawing.IsExact();
     return artwork;
+}
+
+fs::path DrawingOf(const fs::path& file) {
+    return fs::exists(PoseFileOf(file)) ? DrawingOfPuppet(PoseFileOf(file)) : file;
 }
 
 void AddArtJobs(const Sources& sources, Jobs& jobs) {
     const fs::path folder = sources.root / "art";
-    for (const fs::path& file : FilesBelow(folder, ".svg")) {
+    for (const fs::path& file : FilesBelow(folder)) {
         const std::string name = file.lexically_relative(folder).replace_extension();
-        if (name.starts_with("shared/")) continue;
-        std::vector<fs::path> inputs = Drawing::Inputs(file, sources.shared);
-        inputs.push_back(PoseFileOf(file));
+        const bool isSource = file.extension() == (fs::exists(PoseFileOf(file)) ? ".yaml" : ".svg");
+        if (!isSource || name.starts_with("shared/")) continue;
+        std::vector<fs::path> inputs = Drawing::Inputs(DrawingOf(file), sources.shared);
+        inputs.push_back(file);
         jobs.push_back({file.lexically_relative(sources.root), kRecipe, inputs,
-                        [=](const fs::path& out) { Save(DrawArtwork(file, sources.shared), name, out); }});
+                        [=](const fs::path& out) { BakeArtwork(file, sources.shared, name, out); }});
     }
 }
 

@@ -1,9 +1,11 @@
 #include "bake/art/puppet.h"
 
+#include <regex>
 #include <set>
 
 #include <fmt/format.h>
 
+#include "bake/art/drawing.h"
 #include "bake/art/props.h"
 #include "bake/art/track.h"
 #include "bake/driver/files.h"
@@ -45,7 +47,7 @@ struct Script {
 
 class Puppet {
 public:
-    explicit Puppet(const Drawing& drawing) : scale(2 * drawing.Scale()), size(drawing.ViewBox().size) {
+    Puppet(const Drawing& drawing, float frameScale) : scale(2 * frameScale), size(drawing.ViewBox().size) {
         FindParts(drawing.Root());
         const Box stage = drawing.ViewBox().Grown(size);
         for (const Layer& layer : drawing.Layers(drawing.Root(), true)) {
@@ -55,6 +57,7 @@ public:
 
     Clip Perform(const YAML::Node& poses, const std::string& name) const {
         Script script{.fps = poses["fps"].as<float>(kDefaultFps)};
+        if (poses["every"]) Read(poses["clips"], poses["every"], script, 0);
         Read(poses["clips"], poses["clips"][name], script, 0);
         Clip clip{name, size, {}, script.fps, script.timing.loops};
         for (const Frame& frame : FramesOf(script)) clip.frames.push_back(Draw(frame));
@@ -190,13 +193,45 @@ private:
     std::vector<Piece> pieces;
 };
 
+Cel Halo(const Cel& frame, float width) {
+    const ivec2 margin(int(2 * width) + 2);
+    const Cel padded = frame.Cropped((frame.corner / 2 - margin) * 2, (frame.image.size / 2 + 2 * margin) * 2);
+    const Field distance = Blurred(DistanceTo(AlphaOf(padded.image)), 1);
+    const Image white = distance.Map([&](float away) {
+        const float glow = Saturate(1 - away / (3.5f * width));
+        return Pack(vec4(std::max(Saturate(width - away), 0.6f * glow * glow)));
+    });
+    return Cel{white, padded.corner}.Halved();
+}
+
 }  // namespace
 
-Artwork DrawPuppet(const Drawing& drawing, const fs::path& poseFile) try {
+fs::path DrawingOfPuppet(const fs::path& poseFile) {
+    // Searched for, not parsed, so that a broken pose file fails in its own job.
+    static const std::regex kNamed(R"((?:^|\n)drawing: *(\S+))");
+    const std::string text = ReadFile(poseFile);
+    std::smatch match;
+    if (std::regex_search(text, match, kNamed)) return poseFile.parent_path() / match.str(1);
+    return fs::path(poseFile).replace_extension(".svg");
+}
+
+Artwork HaloOf(const Artwork& puppet) {
+    Artwork halo = puppet;
+    halo.scale /= 2;
+    for (Clip& clip : halo.clips) {
+        for (Cel& frame : clip.frames) frame = Halo(frame, puppet.halo * puppet.scale);
+    }
+    return halo;
+}
+
+Artwork DrawPuppet(const fs::path& poseFile, const fs::path& shared) try {
     const YAML::Node poses = YAML::Load(ReadFile(poseFile));
     if (!poses["clips"]) Refuse(poses, "no clips");
-    const Puppet puppet(drawing);
-    Artwork artwork{Artwork::Packing::Atlas, drawing.Scale()};
+    const Drawing drawing(DrawingOfPuppet(poseFile), shared);
+    Artwork artwork{.scale = poses["scale"].as<float>(drawing.Scale()),
+                    .exact = drawing.IsExact(),
+                    .halo = poses["halo"].as<float>(0)};
+    const Puppet puppet(drawing, artwork.scale);
     for (const auto& clip : poses["clips"]) {
         if (!clip.first.Scalar().starts_with('_')) artwork.clips.push_back(puppet.Perform(poses, clip.first.Scalar()));
     }

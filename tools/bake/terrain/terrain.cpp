@@ -12,7 +12,7 @@
 namespace bake {
 namespace {
 
-constexpr auto kRecipe = "terrain 1";
+constexpr auto kRecipe = "terrain 2";
 constexpr float kBehindZ = -4;
 constexpr float kGroundZ = -5;
 constexpr float kFrontZ = -8;
@@ -34,8 +34,10 @@ std::string WorldOf(const fs::path& file) {
 std::string RoomEntry(const Room& room) {
     const vec2 centre = room.box.Centre(), screens = room.box.size / vec2(kPieceSize);
     const std::string edge = room.edge.empty() ? "" : ", screenCenterDisplacement: " + room.edge;
-    return fmt::format("    - {{template: Room, name: {}, at: [{}, {}], set: {{JX_Screen: {{relativeWidth: {}, relativeHeight: {}{}}}}}}}\n",
-                       room.name, centre.x, centre.y, screens.x, screens.y, edge);
+    return fmt::format(
+        "    - {{template: Room, name: {}, at: [{}, {}], set: {{JX_Screen: {{relativeWidth: {}, relativeHeight: "
+        "{}{}}}}}}}\n",
+        room.name, centre.x, centre.y, screens.x, screens.y, edge);
 }
 
 }  // namespace
@@ -66,7 +68,8 @@ void Terrain::Save(const fs::path& out) const {
     std::string children = SavePieces(out);
     for (const Room& room : layout.Rooms()) children += RoomEntry(room);
     children += SaveArt(out);
-    WriteFile(out / "templates/terrain" / (scene + ".yaml"), fmt::format("{}.Ground:\n  name: Ground\n  children:\n{}", scene, children));
+    WriteFile(out / "templates/terrain" / (scene + ".yaml"),
+              fmt::format("{}.Ground:\n  name: Ground\n  children:\n{}", scene, children));
 }
 
 std::string Terrain::SavePieces(const fs::path& out) const {
@@ -75,8 +78,10 @@ std::string Terrain::SavePieces(const fs::path& out) const {
         const std::string texture = fmt::format("terrain/{}/piece_{}_{}", scene, piece.x, piece.y);
         const ivec2 centre = piece * kPieceSize + kPieceSize / 2;
         SaveTexture(layout.PhysicsTexture(piece), true, texture, out);
-        entries += fmt::format("    - {{template: TerrainPiece, name: Piece_{}_{}, at: [{}, {}], set: {{JX_Terrain: {{physicsTexture: {}}}}}}}\n",
-                               piece.x, piece.y, centre.x, centre.y, texture);
+        entries += fmt::format(
+            "    - {{template: TerrainPiece, name: Piece_{}_{}, at: [{}, {}], set: {{JX_Terrain: {{physicsTexture: "
+            "{}}}}}}}\n",
+            piece.x, piece.y, centre.x, centre.y, texture);
     }
     return entries;
 }
@@ -94,8 +99,9 @@ std::string Terrain::SaveArt(const fs::path& out) const {
             Cel frame = picture.Cropped(tile.corner - kTileOverlap, tile.image.size + 2 * kTileOverlap);
             frame.corner = -ivec2(kTileOverlap);
             art.clips.push_back({clip, box.size, {std::move(frame)}});
-            entries += fmt::format("    - {{name: {0}, at: [{1}, {2}, {3}], components: {{Sprite: {{atlas: {4}, clip: {0}}}}}}}\n",
-                                   clip, box.corner.x, -box.corner.y, z, sheet);
+            entries += fmt::format(
+                "    - {{name: {0}, at: [{1}, {2}, {3}], components: {{Sprite: {{atlas: {4}, clip: {0}}}}}}}\n", clip,
+                box.corner.x, -box.corner.y, z, sheet);
         });
     }
     bake::Save(art, sheet, out);
@@ -105,7 +111,8 @@ std::string Terrain::SaveArt(const fs::path& out) const {
 void AddTerrainJobs(const Sources& sources, Jobs& jobs) {
     for (const fs::path& file : FilesBelow(sources.root / "terrain", ".svg")) {
         std::vector<fs::path> inputs = Drawing::Inputs(file, sources.shared);
-        std::ranges::copy(Drawing::Inputs(Theme::File(sources.shared, WorldOf(file)), sources.shared), std::back_inserter(inputs));
+        std::ranges::copy(Drawing::Inputs(Theme::File(sources.shared, WorldOf(file)), sources.shared),
+                          std::back_inserter(inputs));
         jobs.push_back({file.lexically_relative(sources.root), kRecipe, inputs,
                         [=](const fs::path& out) { Terrain(file, sources.shared).Save(out); }});
     }
