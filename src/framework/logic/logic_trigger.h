@@ -19,7 +19,7 @@ public:
     LogicState UpdateState() override;
     void ChangeState(LogicState state) override;
 
-    virtual bool IsActivated() const { return !objectsThatActivatedTrigger.empty(); }
+    virtual bool IsActivated() const;
     virtual void OnActivated() {}
     virtual void OnDisactivated() {}
     virtual void OnUpdateActivated() {}

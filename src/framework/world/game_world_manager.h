@@ -152,7 +152,7 @@ public:
     void StartCheckPointEffect(int checkPointId, Ref<JX_LogicCheckPoint> checkPoint);
     void UpdateCheckPointEffect();
     void EndCheckPointEffect(int checkPointId);
-    bool IsPerformingCheckPointRemoveAllPaintings() const { return checkPointIsPerformingRemovingAllPaintings; }
+    bool IsPerformingCheckPointRemoveAllPaintings() const;
     void RepaintAutoPaintsOfTerrain(Ref<JX_Terrain> terrain, JX_Quad totalRemovedPaintQuad);
     void RepaintMarkedAutoPaints(Ref<JX_Terrain> terrain, JX_Quad totalRemovedPaintQuad);
     bool HasPermanentAutoPaints(Ref<JX_Terrain> terrain) const;

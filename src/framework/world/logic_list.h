@@ -13,7 +13,7 @@ public:
     /// Appends an object that is not listed yet. A walk that is under way still reaches it.
     void Add(Ref<JX_Logic> logic);
     void Remove(Ref<JX_Logic> logic);
-    void Clear();
+    void Clear() { entries.clear(); }
     /// Has the list sorted by name before the next walk.
     void RequestSort() { hasToSortLogicObjects = true; }
 

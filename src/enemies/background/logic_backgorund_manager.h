@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/engine.h"
+#include "terrain/terrain_color.h"
+
+class JX_Quad;
+class JX_Screen;
+
+/// Knows the level's background creatures, each of which swallows the paint of one colour.
+class JX_LogicBackgorundManager {
+public:
+    void InitializeLevel() {}
+    void Reset() {}
+    void UpdateBackgorunds() {}
+
+    /// Whether a creature takes the stamp, which is then not painted.
+    bool CheckBackgorunds(TerrainColor /*paintingColor*/, const JX_Quad& /*paintQuad*/) { return false; }
+    /// Lets the creatures of a room that has come into view swallow the paint that lies in it.
+    void RemovePossiblePaintings(Ref<JX_Screen> /*newScreen*/) {}
+    bool HasActivatedBackGorundsLastFrame() const { return false; }
+};
