@@ -10,7 +10,7 @@ public:
     void Initialize() override;
     void Reset() override;
     void UpdateLogic() override;
-    Ref<Object> GetFxGameObject() override { return fxGameObject; }
+    Ref<Object> GetFxGameObject() const override { return fxGameObject; }
 
 protected:
     JX_GraphicsDisplacementController graphicsDisplacementController;

@@ -6,7 +6,6 @@
 #include "framework/quad.h"
 #include "terrain/terrain_color.h"
 
-class JX_LogicAutoPaintManager;
 class JX_Terrain;
 class JX_TerrainPainter;
 
@@ -29,7 +28,6 @@ public:
     void SetFlash(bool flashing) { isFlashing = flashing; }
     void SetFlashCheckpoint(bool flashing) { isFlashingDueToCheckPoint = flashing; }
     void ForceFlashing(float amount);
-    void SetAutopaintManager(JX_LogicAutoPaintManager& manager) { autoPaintManager = &manager; }
 
     bool IsOnTerrain(Ref<JX_Terrain> terrain) const;
     TerrainColor GetColor() const { return col; }
@@ -40,7 +38,7 @@ public:
 private:
     void PaintNextPoints();
     void UpdateFlash();
-    void SpawnParticle();
+    void StopFlash();
 
     TerrainColor col = TerrainColor::Blue;
     float quadWidth = 50;
@@ -48,7 +46,6 @@ private:
     float spawnTime = 0.1f;  // seconds between particles
     bool mustForceRepaint = false;
 
-    JX_LogicAutoPaintManager* autoPaintManager = nullptr;  // outlives every level
     std::vector<Ref<JX_Terrain>> terrains;
     Ref<JX_TerrainPainter> terrainPainter;
     JX_Quad quad;

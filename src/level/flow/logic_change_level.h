@@ -7,8 +7,11 @@
 #include "hud/curtain/loading_color.h"
 #include "level/flow/change_level_type.h"
 #include "services/profiles/achievements.h"
+#include "services/profiles/extras_unviewed_art_gallery_events.h"
+#include "services/profiles/extras_unviewed_minigame_events.h"
 #include "services/profiles/game_event.h"
-#include "services/profiles/unlocks.h"
+#include "services/profiles/unlocked_art_gallery.h"
+#include "services/profiles/unlocked_minigames.h"
 
 /// The level's exit. It sees the Zezo out, draws the curtain, and behind it grants the rewards and asks for the next
 /// scene.

@@ -37,7 +37,7 @@ public:
 
 private:
     void Rest(Color color);
-    void Flash();
+    void StartFlash();
     void StartWipe();
     bool UpdateWipe();
     void RemoveNearestPaint();
@@ -89,5 +89,4 @@ private:
     int currentNumberOfRemovingQuadsAddedPerFrame = 0;
     int removingQuadsAddedThisFrame = 0;
     int framesSinceStartCheckpointRestoring = 0;
-    bool modifiedRemovingQuads = false;
 };

@@ -16,8 +16,6 @@ public:
 
     void Initialize() override;
     void Reset() override;
-    void Pause() override;
-    void Unpause() override;
     LogicState UpdateState() override;
     void ChangeState(LogicState state) override;
 

@@ -6,5 +6,4 @@
 class JX_LogicParticlePaint : public JX_LogicParticle {
 public:
     void InitializeLevel() override;
-    void EndLevel() override;
 };

@@ -13,7 +13,7 @@ public:
     void Reset() override;
     LogicState UpdateState() override;
     void ResetLastParticlesPosition() override;
-    std::span<const ClipNeed> NeededClips() const override;
+    std::span<const ZezoPose> Poses() const override { return BabyPoses(); }
 
 private:
     void Enter(LogicState state) override;

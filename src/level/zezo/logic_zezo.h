@@ -7,6 +7,7 @@
 
 #include "framework/graphics/graphics_displacement_controller.h"
 #include "framework/logic/logic.h"
+#include "level/zezo/zezo_pose.h"
 #include "terrain/physics/direction.h"
 #include "terrain/physics/move_direction.h"
 
@@ -19,12 +20,6 @@ class JX_Terrain;
 /// and shows what the body does through a state machine.
 class JX_LogicZezo : public JX_Logic {
 public:
-    /// A clip that this form plays. One that a state waits on must come to an end.
-    struct ClipNeed {
-        std::string_view name;
-        bool awaited = false;
-    };
-
     /// The Zezo in play, never the spare of the other form.
     static inline Ref<JX_LogicZezo> Instance;
 
@@ -85,7 +80,7 @@ public:
     Ref<JX_Terrain> GetCurrentTerrain() const;
     bool HasTriedToJump() const { return hasTriedToJump; }
     bool HasTriedToMove() const { return hasTriedToMove; }
-    virtual std::span<const ClipNeed> NeededClips() const;
+    virtual std::span<const ZezoPose> Poses() const { return GrownPoses(); }
 
     Ref<JX_PhysicsCharacter> physicsComponent;
     Ref<JX_LogicZezoAura> zezoAura;
@@ -94,29 +89,20 @@ public:
     bool hasTriedToMove = false;
 
 protected:
-    /// The entry actions that both forms have.
-    void EnterShared(LogicState state);
-    /// The entry actions of this form: its clips, mostly.
+    /// The entry actions in which the two forms differ.
     virtual void Enter(LogicState state);
     virtual void SetAnimation(std::string_view animation, bool isLookingRight);
     virtual LogicState UpdateNormalIdle();
 
-    /// Plays a clip facing the body's side.
-    void Play(std::string_view animation);
-    bool PlaySound(std::string_view effect);
-    void PlayLandingSound();
-    void Freeze();
     /// What ends any idle state, if anything does.
     std::optional<LogicState> UpdateIdle();
     LogicState UpdateBlink();
-    void LogUnknownState() const;
+    bool PlaySound(std::string_view effect) const { return PlayFx(effect, true); }
+    bool PlayLandingSound(std::string_view effect) const;
 
     Ref<JX_GraphicsSpriteWithMultipleAtlas> sprite;
     Ref<JX_GraphicsSpriteWithMultipleAtlas> zezoAuraSprite;
     bool lastSlideLoopWasRight = false;
-    bool pushStartLookingRight = false;
-    bool lookingRightBeforeTurn = false;
-    Direction stickedStartDirection = Direction::Floor;
 
 private:
     void Burning(float ratio);
@@ -129,27 +115,28 @@ private:
     LogicState Decide();
     LogicState DecideIdleVariant();
     LogicState DecideOnFoot();
-    LogicState DecideInAir();
     LogicState DecideTurn();
-    LogicState DecideFall();
-    LogicState DecideStuck();
+    LogicState DecideInAir();
+    LogicState DecideStuck() const;
     LogicState DecideScripted();
     void Leave(LogicState next);
 
-    bool IsClipDone() const;
     bool IsGliding() const;
     LogicState WhenClipEnds(LogicState next) const;
     LogicState TurnOr(LogicState next) const;
-    LogicState StayFacing(std::string_view animation);
-    LogicState Touchdown() const;
+    LogicState StayFacingAhead();
+    LogicState Touchdown() const { return nextLandIsCrash ? LogicState::Crash : LogicState::Landing; }
     void PlayTransformSounds();
+    void ForgoCrash();
 
-    void EnterDie();
-    void EnterCrash();
+    void EnterShared(LogicState state);
     void EnterStuck();
-    void EnterTeleport(std::string_view animation);
-    void RecordStuckSide();
+    void EnterTeleport();
+    void Suspend();
     void SpawnJumpParticles();
+    void ShowPose(LogicState state);
+    bool Holds(ZezoPose::When condition) const;
+    bool FacesRight(ZezoPose::Facing facing) const;
 
     float timeToActivateSlidingState = 0.2f;   // seconds
     float timeToPressJumpBeforeLand = 0.2f;    // seconds
@@ -194,6 +181,9 @@ private:
     bool doSneeze = false;
 
     bool wasLookingRightWhenStartedLanding = false;
+    bool pushStartLookingRight = false;
+    bool lookingRightBeforeTurn = false;
+    Direction stickedStartDirection = Direction::Floor;
     std::array<bool, 3> hasDoneTransformSound{};
     float currentTimeBetweenLinksLeft = 0;
     float currentTimeBetweenSneeze = 0;

@@ -13,9 +13,6 @@ public:
     static void Describe(engine::Schema<JX_LogicZezoAura>& schema);
 
     void OnCreate() override;
-    void Initialize() override;
-    void Pause() override;
-    void Unpause() override;
     void UpdateLogic() override;
 
     void SetColor(TerrainColor color);
@@ -26,7 +23,7 @@ public:
 
 private:
     float changeColorSpeed = 1;  // per channel and second
-    Color currentColor;
-    Color targetColor;
+    Color currentColor = engine::kWhite;
+    Color targetColor = engine::kWhite;
     Ref<JX_GraphicsSpriteWithMultipleAtlas> sprite;
 };

@@ -1,0 +1,142 @@
+#include "level/flow/logic_change_level.h"
+
+#include "engine/graphics/renderer.h"
+#include "framework/camera/game_camera.h"
+#include "framework/world/game_world_manager.h"
+#include "hud/curtain/hud_loading.h"
+#include "level/color_fade.h"
+#include "level/flow/unlock_extras.h"
+#include "level/zezo/logic_zezo.h"
+#include "menus/menu_manager.h"
+#include "services/audio/audio_manager.h"
+#include "services/profiles/profile_manager.h"
+#include "services/text/text_manager.h"
+
+void JX_LogicChangeLevel::Describe(engine::Schema<JX_LogicChangeLevel>& schema) {
+    using Self = JX_LogicChangeLevel;
+    schema.Extends<JX_LogicZezoTrigger>()
+        .Field("levelName", &Self::levelName)
+        .Field("levelNumber", &Self::levelNumber)
+        .Field("changeLevelType", &Self::changeLevelType)
+        .Field("loadingColor", &Self::loadingColor)
+        .Field("changeSongAfterThisLevel", &Self::changeSongAfterThisLevel)
+        .Field("waitVoidToEatScreenAtEndLevel", &Self::waitVoidToEatScreenAtEndLevel)
+        .Field("gameEventstoAddWhenLevelIsCleared", &Self::gameEventstoAddWhenLevelIsCleared)
+        .Field("achievementsToUnlockNormalWhenLevelIsCleared", &Self::achievementsToUnlockNormalWhenLevelIsCleared)
+        .Field("minigameToUnlock", &Self::minigameToUnlock)
+        .Field("extrasUnviewedMinigameEventsToAddWhenLevelIsCleared",
+               &Self::extrasUnviewedMinigameEventsToAddWhenLevelIsCleared)
+        .Field("extrasUnlockedEventstoAddWhenLevelIsCleared", &Self::extrasUnlockedEventstoAddWhenLevelIsCleared)
+        .Field("extrasUnviewedArtGalleryEventsToAddWhenLevelIsCleared",
+               &Self::extrasUnviewedArtGalleryEventsToAddWhenLevelIsCleared)
+        .Field("challengeExtrasUnlockedEventsToAddWhenLevelIsCleared",
+               &Self::challengeExtrasUnlockedEventsToAddWhenLevelIsCleared)
+        .Field("challengeExtrasUnviewedArtGalleryEventsToAddWhenLevelIsCleared",
+               &Self::challengeExtrasUnviewedArtGalleryEventsToAddWhenLevelIsCleared)
+        .Field("changeLevelLight", &Self::changeLevelLight)
+        .Field("changeLevelLightZ", &Self::changeLevelLightZ)
+        .Field("lightAlphaAmount", &Self::lightAlphaAmount)
+        .Field("lightAlphaSpeed", &Self::lightAlphaSpeed)
+        .Field("colorMultiplier", &Self::colorMultiplier);
+}
+
+void JX_LogicChangeLevel::Initialize() {
+    JX_LogicZezoTrigger::Initialize();
+    if (!changeLevelLight) return;
+    changeLevelLight->SetZ(changeLevelLightZ);
+    const Color color = changeLevelLight->GetComponent<engine::Renderer>()->OwnMaterial().GetColor();
+    initColor = MixWithWhite(color, colorMultiplier).WithAlpha(color.a);
+}
+
+void JX_LogicChangeLevel::Reset() {
+    hasBeenActivated = waitingToVoidEatScreen = false;
+    JX_LogicZezoTrigger::Reset();
+}
+
+void JX_LogicChangeLevel::OnLateUpdate() {
+    if (!IsInitialized()) return;
+    PulseLight();
+    if (!hasBeenActivated) return;
+
+    if (waitingToVoidEatScreen &&
+        (!waitVoidToEatScreenAtEndLevel || JX_GameCamera::Instance->VoidFinishedEatScreen())) {
+        DoEndLevelStuff();
+    } else if (JX_HudLoading::Instance->IsOpaque()) {
+        hasBeenActivated = false;
+        GrantRewards();
+        LoadNextLevel();
+    }
+}
+
+void JX_LogicChangeLevel::ForceChangeLevel() {
+    DoChangeLevel();
+    DoEndLevelStuff();
+}
+
+void JX_LogicChangeLevel::DoChangeLevel() {
+    JX_GameWorldManager& world = *JX_GameWorldManager::Instance;
+    if (JX_TextManager::Instance->selectedLanguage == Language::Internet && !world.challengeModeActivated) {
+        world.SetAchievement(Achievements::SECRET_LANGUAGE);
+    }
+
+    if (world.GetCameraMode() == CameraMode::CameraVoid) {
+        waitingToVoidEatScreen = true;
+        JX_GameCamera::Instance->SetChaseSpeedEqualToZezoMaxWalkSpeed(true);
+    } else {
+        DoEndLevelStuff();
+    }
+
+    switch (changeLevelType) {
+        case ChangeLevelType::Teleport: world.zezo->DoTeleportDisappear(false); break;
+        case ChangeLevelType::AdvanceRight: world.zezo->SetAutoMove(true, MoveDirection::Right); [[fallthrough]];
+        case ChangeLevelType::Fall: world.zezo->SetEnableDie(false); break;
+    }
+    hasBeenActivated = true;
+}
+
+void JX_LogicChangeLevel::DoEndLevelStuff() {
+    JX_HudLoading::Instance->Show(true, true);
+    JX_HudLoading::Instance->SetColor(loadingColor);
+    if (changeSongAfterThisLevel || JX_GameWorldManager::Instance->challengeModeActivated) {
+        JX_GameWorldManager::Instance->FadeOutSong();
+    }
+    JX_AudioManager::Instance->FadeOutAllFxSounds();
+    waitingToVoidEatScreen = false;
+}
+
+void JX_LogicChangeLevel::GrantRewards() {
+    JX_GameWorldManager& world = *JX_GameWorldManager::Instance;
+    for (const GameEvent event : gameEventstoAddWhenLevelIsCleared) world.SetGameEventHappened(event);
+    if (!world.challengeModeActivated) {
+        for (const Achievements reward : achievementsToUnlockNormalWhenLevelIsCleared) world.SetAchievement(reward);
+    }
+    UnlockMinigames(minigameToUnlock, extrasUnviewedMinigameEventsToAddWhenLevelIsCleared);
+    UnlockPictures(extrasUnlockedEventstoAddWhenLevelIsCleared, extrasUnviewedArtGalleryEventsToAddWhenLevelIsCleared);
+    if (world.challengeModeActivated) GrantChallengeRewards();
+    JX_ProfileManager::Instance->UpdateSelectedProfileLevel(levelNumber, !world.challengeModeActivated);
+}
+
+void JX_LogicChangeLevel::GrantChallengeRewards() {
+    JX_GameWorldManager& world = *JX_GameWorldManager::Instance;
+    if (JX_ProfileManager::Instance->SetClearedLevelInChallengeMode(world.currentLevelNumber)) {
+        world.DoClearedLevelInChallengeModeAnimation(world.currentLevelNumber);
+    }
+    UnlockPictures(challengeExtrasUnlockedEventsToAddWhenLevelIsCleared,
+                   challengeExtrasUnviewedArtGalleryEventsToAddWhenLevelIsCleared);
+}
+
+void JX_LogicChangeLevel::LoadNextLevel() {
+    JX_GameWorldManager& world = *JX_GameWorldManager::Instance;
+    if (world.challengeModeActivated && !world.isTutorialLevel && !world.IsLastLevel()) {
+        world.LoadLevel("SelectLevel", true, JX_MenuManager::Instance->GetDefaultSelectLevelState());
+    } else {
+        world.LoadLevel(levelName, changeSongAfterThisLevel);
+    }
+}
+
+void JX_LogicChangeLevel::PulseLight() {
+    if (!changeLevelLight) return;
+    const float pulse = 1 - lightAlphaAmount + lightAlphaAmount * std::sin(engine::GameTime() * lightAlphaSpeed);
+    changeLevelLight->GetComponent<engine::Renderer>()->OwnMaterial().SetColor(
+        initColor.WithAlpha(initColor.a * pulse));
+}
