@@ -21,6 +21,6 @@ void SplashScreenLoader::OnUpdate() {
 }
 
 void SplashScreenLoader::SetVisible(bool visible) {
-    hudBall->GetComponent<engine::Renderer>()->SetVisible(visible);
-    hudStars->SetVisible(visible);
+    hudBall->GetComponent<engine::Renderer>()->SetEnabled(visible);
+    hudStars->SetEnabled(visible);
 }

@@ -7,6 +7,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/io/display.h"
 #include "framework/camera/configuration_manager.h"
+#include "framework/camera/hud_camera.h"
 #include "framework/messages.h"
 #include "framework/world/game_world_manager.h"
 #include "hud/input/input_manager.h"
@@ -123,13 +124,14 @@ void JX_GameCamera::UpdateCamera() {
 }
 
 float JX_GameCamera::GetOrthographicSize() const {
-    return camera->orthographicSize;
+    return camera->size;
 }
 
 void JX_GameCamera::CalculateOrthographicProjection() {
     const Vec2 view = JX_ConfigurationManager::GetInstance()->GetGamePlusBordersSize();
     initialZoomScale = view.y / 2;
     SetZoomScale(initialZoomScale);
+    if (const auto hudCamera = GetComponentInChildren<JX_HudCamera>()) hudCamera->Initialize();
     for (const auto name : {"Paintings", "Background"}) {
         if (const auto child = Owner().FindChild(name)) child->SetLocalScale(Vec3(view, child->LocalScale().z));
     }
@@ -288,5 +290,5 @@ void JX_GameCamera::ForceZoomScale(float zoomScale) {
 }
 
 void JX_GameCamera::SetZoomScale(float zoomScale) {
-    camera->orthographicSize = zoomScale;
+    camera->size = zoomScale;
 }

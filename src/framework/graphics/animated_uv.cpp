@@ -72,14 +72,16 @@ void AnimatedUV::Initialize() {
     timeToFadeTot = timeToFade;
     timeToReachTot = timeToReach;
     timeBetweenFlashesInit = timeBetweenFlashes;
-    if (const auto renderer = GetComponent<engine::Renderer>(); renderer && materialIndex == 0) {
-        animatedMaterial = sharedMaterial ? renderer->SharedMaterial() : renderer->OwnMaterial();
+    if (const auto renderer = GetComponent<engine::Renderer>();
+        renderer && materialIndex >= 0 && materialIndex < renderer->MaterialCount()) {
+        animatedMaterial =
+            sharedMaterial ? renderer->SharedMaterial(materialIndex) : renderer->OwnMaterial(materialIndex);
     }
 
     if (ROTATINGX) SetAngleX(minAngle);
     if (SET_DEFAULT_ALPHA) SetAlpha(defaultAlpha);
     if (SET_INITIAL_ALPHA) SetAlpha(initialAlpha);
-    if (ANIMATINGUV && animatedMaterial) initUVOffset = animatedMaterial->GetTextureOffset("_MainTex");
+    if (ANIMATINGUV && animatedMaterial) initUVOffset = animatedMaterial->TextureOffset(textureName);
     initialRotation = Owner().LocalRotation();
 }
 
@@ -104,7 +106,7 @@ void AnimatedUV::OnUpdate() {
     if (ALPHAFLASHING) Flicker(deltaTime);
     if (COLORCHANGING && !upAndDownColors) Jitter();
     if (SETCOLOR) {
-        SetColor(colorToSet);
+        animatedMaterial->SetColor(colorToSet);
         SETCOLOR = !setColorOnlyFirstFrame;
     }
 }
@@ -114,15 +116,7 @@ void AnimatedUV::OnLateUpdate() {
 }
 
 void AnimatedUV::SetAlpha(float alpha) {
-    if (animatedMaterial && animatedMaterial->HasProperty("_Color")) SetColor(GetColor().WithAlpha(alpha));
-}
-
-Color AnimatedUV::GetColor() const {
-    return animatedMaterial->GetColor("_Color");
-}
-
-void AnimatedUV::SetColor(Color color) {
-    animatedMaterial->SetColor("_Color", color);
+    if (animatedMaterial) animatedMaterial->SetAlpha(alpha);
 }
 
 void AnimatedUV::SetAngleX(float degrees) {
@@ -192,7 +186,7 @@ void AnimatedUV::Flicker(float deltaTime) {
     timeBetweenFlashes = timeBetweenFlashesInit;
 
     const float step = !upAndDown ? engine::RandomRange(-intensity, intensity) : upFlash ? intensity : -intensity;
-    const float alpha = GetColor().a + step;
+    const float alpha = animatedMaterial->GetColor().a + step;
     if (alpha > 1 || alpha < maxAlphaSupression) upFlash = alpha < maxAlphaSupression;
     SetAlpha(engine::Clamp(alpha, maxAlphaSupression, 1.0f));
 }
@@ -201,9 +195,9 @@ void AnimatedUV::Jitter() {
     const auto jitter = [this](float value, float low, float high) {
         return std::max(std::min(value + engine::RandomRange(-changingIntensity, changingIntensity), high), low);
     };
-    Color color = GetColor();
+    Color color = animatedMaterial->GetColor();
     if (changeR) color.r = jitter(color.r, minC.r, maxC.r);
     if (changeG) color.g = jitter(color.g, minC.g, maxC.g);
     if (changeB) color.b = jitter(color.b, minC.b, maxC.b);
-    SetColor(color);
+    animatedMaterial->SetColor(color);
 }

@@ -88,8 +88,6 @@ public:
 
 private:
     bool IsRunning() const { return IsInitialized() && (ignorePause || !IsPaused()); }
-    Color GetColor() const;
-    void SetColor(Color color);
     void SetAngleX(float degrees);
     void FollowCamera();
 

@@ -16,7 +16,7 @@ void JX_GraphicsDisplacementController::Initialize(Ref<JX_PhysicsMovable> body, 
 void JX_GraphicsDisplacementController::UpdateDisplacement() {
     auto& body = *physicsComponent;
     const Vec3 position = body.Owner().LocalPosition();
-    const bool isWalking = body.IsGrounded() && !body.JustLanded();
+    const bool isWalking = body.IsGrounded() && !body.HasBeenGroundedThisFrame();
     currentDisplacement = isWalking ? currentDisplacement + lastPositionY - position.y : 0;
     lastPositionY = position.y;
 

@@ -1,3 +1,4 @@
+#include "engine/graphics/sprite_pump.h"
 #include "framework/camera/game_camera.h"
 #include "framework/camera/paintings_camera.h"
 #include "framework/messages.h"
@@ -43,7 +44,8 @@ bool IsMiniGameController(Ref<Object> object) {
 }  // namespace
 
 bool JX_GameWorldManager::IsPersistent(Ref<Object> object) {
-    return RootCarries<JX_Manager, JX_PaintingsCamera, JX_Song, JX_Voice, JX_AudioSourceHandler>(object) ||
+    return RootCarries<JX_Manager, JX_PaintingsCamera, JX_Song, JX_Voice, JX_AudioSourceHandler, engine::SpritePump>(
+               object) ||
            IsHudElementCloneFromPersistent(object) || IsParticle(object);
 }
 

@@ -18,12 +18,6 @@ using enum ParticleType;
 constexpr ParticleType kAllParticleTypes[] = {Ice,  StickedFloor, Bounce,    Paint, Sticked,
                                               Fire, Spark,        JumpStart, Cursor};
 
-/// From the point asked for to the particle's centre, in halves of its size.
-Vec2 AnchorShift(ParticleAnchor anchor) {
-    const int index = static_cast<int>(anchor);
-    return Vec2(index % 3 - 1, 1 - index / 3);
-}
-
 float ClampScale(const JX_LogicParticle& particle, float scale) {
     return particle.maxScale > 0 && scale > particle.maxScale ? particle.maxScale : std::max(scale, particle.minScale);
 }
@@ -34,7 +28,7 @@ void SetParticleParameters(JX_LogicParticle& particle, ParticleAnchor anchor, fl
 
     const auto sprite = particle.GetComponent<engine::Sprite>();
     sprite->SetSize(sprite->Size() * ClampScale(particle, scale));
-    particle.Owner().Move(Vec3(AnchorShift(anchor) * sprite->Size() / 2.0f, 0));
+    particle.Owner().Move(Vec3(-engine::AnchorToCenter(anchor, sprite->Size()), 0));
 }
 
 void FinishAll(const std::vector<Ref<JX_LogicParticle>>& pool) {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/engine.h"
+#include "engine/graphics/anchor.h"
 
-/// Where a particle lies relative to the point it is started at, row by row from the upper left.
-ENGINE_ENUM(ParticleAnchor, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft,
-            LowerCenter, LowerRight);
+/// On which side of the point that it is started at a particle lies.
+using ParticleAnchor = engine::Anchor;
