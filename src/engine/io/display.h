@@ -11,7 +11,8 @@ struct Resolution {
     bool operator==(const Resolution&) const = default;
 };
 
-enum class Orientation { LandscapeLeft, LandscapeRight, Portrait, PortraitUpsideDown };
+/// A screen takes one of the first four; a device can also lie flat.
+enum class Orientation { LandscapeLeft, LandscapeRight, Portrait, PortraitUpsideDown, FaceUp, FaceDown };
 
 /// The screen, or on a desktop the window.
 class Display {
@@ -21,6 +22,8 @@ public:
     /// In pixels, at least 1 × 1. A window's size can change between any two frames.
     virtual Resolution Size() const = 0;
     virtual float Dpi() const { return 96; }
+    /// How the player holds the device.
+    virtual Orientation DeviceOrientation() const { return Orientation::LandscapeLeft; }
     /// Never empty.
     virtual std::vector<Resolution> Resolutions() const { return {Size()}; }
     virtual bool IsFullscreen() const { return false; }

@@ -13,7 +13,7 @@ namespace engine {
 /// Escape is also the device's back key. Pointer is the left mouse button.
 ENGINE_ENUM(Key, Left, Right, Up, Down, Space, Escape, Return, Backspace, Control, A, D, S, W, Pointer);
 
-enum class TouchPhase { Began, Moved, Stationary };
+ENGINE_ENUM(TouchPhase, Began, Moved, Stationary);
 
 struct Touch {
     int fingerId = 0;

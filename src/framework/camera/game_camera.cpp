@@ -140,11 +140,11 @@ void JX_GameCamera::CalculateOrthographicProjection() {
 void JX_GameCamera::SetScreenOrientation() {
     using enum engine::Orientation;
     auto& display = engine::GetDisplay();
-    const auto held = display.HeldOrientation();
+    const auto held = display.DeviceOrientation();
     if (held == LandscapeLeft || held == LandscapeRight) {
-        display.orientation = *held;
+        display.orientation = held;
         hasSetLandscape = true;
-    } else if (!held && !hasSetLandscape) {
+    } else if ((held == FaceUp || held == FaceDown) && !hasSetLandscape) {
         display.orientation = LandscapeLeft;
     }
 }

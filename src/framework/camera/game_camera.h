@@ -33,7 +33,7 @@ public:
     void UpdateCamera();
 
     Ref<engine::Camera> GetCamera() const { return camera; }
-    Vec3 GetPosition() const { return Owner()->Position(); }
+    Vec3 GetPosition() const { return Owner().Position(); }
     /// Half the height of the view.
     float GetOrthographicSize() const;
     Orientation GetOrientation() const { return Orientation::Left; }

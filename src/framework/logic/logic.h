@@ -35,7 +35,7 @@ public:
 
     /// The object whose sounds this one plays.
     virtual Ref<engine::Object> GetFxGameObject() const { return Owner(); }
-    virtual Vec3 GetPositionToCheckPhysicsRadium() const { return Owner()->Position(); }
+    virtual Vec3 GetPositionToCheckPhysicsRadium() const { return Owner().Position(); }
     virtual float GetGraphicsDisplacement() const { return 0; }
     /// Tells an object that erases paint of each quad it took.
     virtual void AddRemovingQuad(Vec2 /*position*/, TerrainColor /*color*/) {}
