@@ -26,7 +26,7 @@ void JX_GameWorldManager::PreventFxFromPausing(std::string_view name, Ref<Object
 }
 
 bool JX_GameWorldManager::IsPlayFXEnabled() const {
-    return JX_AudioManager::Instance->isPlayFxEnabled;
+    return JX_AudioManager::Instance->IsPlayFXEnabled();
 }
 
 void JX_GameWorldManager::FadeOutSong() {

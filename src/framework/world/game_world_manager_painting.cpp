@@ -101,7 +101,7 @@ Color JX_GameWorldManager::GetAssetColor(TerrainColor color) const {
 
 TerrainColor JX_GameWorldManager::GetNextColor() const {
     const auto& palette = *JX_HudPalette::Instance;
-    if (palette.choosenColor == TerrainColor::Black) return palette.lastColor;
+    if (palette.choosenColor == TerrainColor::Black) return palette.GetLastColor();
     const auto chosen = std::ranges::find(kInks, palette.choosenColor, &Ink::color);
     if (chosen == kInks.end()) return palette.choosenColor;
 
@@ -111,7 +111,7 @@ TerrainColor JX_GameWorldManager::GetNextColor() const {
 
 TerrainColor JX_GameWorldManager::GetPreviousColor() const {
     const auto& palette = *JX_HudPalette::Instance;
-    if (palette.choosenColor == TerrainColor::Black) return palette.lastColor;
+    if (palette.choosenColor == TerrainColor::Black) return palette.GetLastColor();
     const auto chosen = std::ranges::find(kInks, palette.choosenColor, &Ink::color);
     if (chosen == kInks.end()) return palette.choosenColor;
     if (chosen != kInks.begin()) return (chosen - 1)->color;
