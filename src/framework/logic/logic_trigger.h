@@ -25,6 +25,9 @@ public:
     virtual void OnUpdateActivated() {}
     virtual void OnUpdateDisactivated() {}
 
+    /// Whether a derived class has states of its own that begin at `Idle`, so that data may leave it there.
+    virtual bool HasIdleState() const { return false; }
+
     virtual bool CanActivateTrigger(Ref<JX_Physics> body) const;
     virtual void PhysicsTriggerEnter(Ref<JX_Physics> body) { Admit(body); }
     virtual void PhysicsTriggerStay(Ref<JX_Physics> body) { Admit(body); }
