@@ -77,12 +77,12 @@ private:
     void UpdateAddsScreen();
 
     void StartGameState(GameState state);
+    /// What must be in place before the elements are added, for they read it as they are.
+    void PrepareScreen(GameState state);
     void EndGameState(GameState state, GameState next);
     void StartPlayingGameState();
-    void StartMainMenu();
-    void StartNameEntry();
+    void StartNameEntry(GameState state);
     void EndNameEntry(GameState state);
-    void StartDeleteProfileConfirmation();
     void ShowKeyboard();
     bool HasConfirmedName() const;
 

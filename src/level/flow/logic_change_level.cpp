@@ -44,7 +44,7 @@ void JX_LogicChangeLevel::Initialize() {
     JX_LogicZezoTrigger::Initialize();
     if (!changeLevelLight) return;
     changeLevelLight->SetZ(changeLevelLightZ);
-    const Color color = changeLevelLight->GetComponent<engine::Renderer>()->OwnMaterial().GetColor();
+    const Color color = changeLevelLight->GetComponent<engine::Renderer>()->GetColor();
     initColor = MixWithWhite(color, colorMultiplier).WithAlpha(color.a);
 }
 
@@ -137,6 +137,5 @@ void JX_LogicChangeLevel::LoadNextLevel() {
 void JX_LogicChangeLevel::PulseLight() {
     if (!changeLevelLight) return;
     const float pulse = 1 - lightAlphaAmount + lightAlphaAmount * std::sin(engine::GameTime() * lightAlphaSpeed);
-    changeLevelLight->GetComponent<engine::Renderer>()->OwnMaterial().SetColor(
-        initColor.WithAlpha(initColor.a * pulse));
+    changeLevelLight->GetComponent<engine::Renderer>()->SetColor(initColor.WithAlpha(initColor.a * pulse));
 }

@@ -316,6 +316,6 @@ void JX_LogicCheckPoint::SetFugunasScale(float scale) {
 void JX_LogicCheckPoint::SetFrameColor(Color color) {
     currentColor = color;
     const Color shown = MixWithWhite(color, colorPerc);
-    insider->GetComponent<engine::Renderer>()->OwnMaterial().SetColor(shown);
+    insider->GetComponent<engine::Renderer>()->SetColor(shown);
     stars->SetColor(shown);
 }

@@ -132,5 +132,5 @@ void JX_StoryTellingTextDisplay::ChangeToCurrentLanguageFont() {
 }
 
 void JX_StoryTellingTextDisplay::UpdateAlpha() {
-    textMesh->OwnMaterial().SetColor(InkOf(color).WithAlpha(currentA));
+    textMesh->SetColor(InkOf(color).WithAlpha(currentA));
 }
