@@ -4,6 +4,9 @@
 
 namespace app {
 
+/// The scene in which a run begins.
+inline constexpr char kFirstScene[] = "Boot";
+
 /// Every component class that scenes and templates can name.
 engine::Registry MakeRegistry();
 

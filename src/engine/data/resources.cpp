@@ -1,5 +1,6 @@
 #include "engine/data/resources.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -37,6 +38,7 @@ void IndexDefinitions(const std::string& yaml, const std::string& path, Definiti
 
 struct Resources::State {
     std::vector<std::string> folders;
+    std::vector<std::string> hidden;
     ByName<std::string> memoryFiles;
     ByName<std::unique_ptr<ParsedFile>> documents;
     std::vector<std::unique_ptr<ParsedFile>> replacedDocuments;
@@ -44,6 +46,10 @@ struct Resources::State {
     std::map<const DataNode*, std::weak_ptr<void>> inlineAssets;
     std::map<TypeTag, ByName<std::shared_ptr<void>>> assets;
     std::set<std::pair<TypeTag, std::string>> loading;
+
+    bool IsHidden(std::string_view path) const {
+        return std::ranges::any_of(hidden, [&](const std::string& folder) { return path.starts_with(folder); });
+    }
 
     const DefinitionIndex& IndexOf(const Resources& resources, std::string_view folder) {
         const auto [index, isNew] = indices.try_emplace(std::string(folder));
@@ -58,6 +64,7 @@ struct Resources::State {
 };
 
 Resources::Resources(const Registry& classes, DataFolders folders) : registry(classes), state(new State) {
+    state->hidden = std::move(folders.hidden);
     state->folders = std::move(folders.sources);
     state->folders.insert(state->folders.end(), folders.baked.begin(), folders.baked.end());
 }
@@ -96,7 +103,7 @@ void Resources::UnloadUnused() {
 std::optional<std::string> Resources::FindFile(std::string_view relativePath) const {
     for (const std::string& folder : state->folders) {
         std::string path = fmt::format("{}/{}", folder, relativePath);
-        if (std::error_code ignored; fs::is_regular_file(path, ignored)) return path;
+        if (std::error_code ignored; !state->IsHidden(path) && fs::is_regular_file(path, ignored)) return path;
     }
     return std::nullopt;
 }
@@ -122,6 +129,7 @@ std::vector<std::string> Resources::ListFiles(std::string_view folder, std::stri
     for (const auto& [path, contents] : state->memoryFiles) consider(path, fmt::format("{}/", folder));
     for (const std::string& root : state->folders) {
         const std::string prefix = fmt::format("{}/{}/", root, folder);
+        if (state->IsHidden(prefix)) continue;
         std::error_code missing;
         for (const auto& entry : fs::recursive_directory_iterator(prefix, missing))
             consider(entry.path().native(), prefix);

@@ -18,6 +18,8 @@ class Registry;
 struct DataFolders {
     std::vector<std::string> sources;  // scenes/, templates/, text/, shaders/ ...
     std::vector<std::string> baked;
+    /// Subfolders of those, in full, that are not looked in.
+    std::vector<std::string> hidden;
 };
 
 /// Finds data files and keeps the assets made from them.

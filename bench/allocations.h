@@ -1,0 +1,6 @@
+#pragma once
+
+#include <cstddef>
+
+/// How often operator new has been called so far.
+std::size_t AllocationCount();

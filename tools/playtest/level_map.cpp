@@ -1,0 +1,3 @@
+#include "playtest/level_map.h"
+
+void playtest::DrawLevelMap(const Options&, const std::string&, bool, const std::string&) {}

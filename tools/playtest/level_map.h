@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+#include "playtest/headless_game.h"
+
+namespace playtest {
+
+/// Starts a level and writes all its rooms, without the HUD, as one PNG file.
+void DrawLevelMap(const Options& options, const std::string& scene, bool challenge, const std::string& path);
+
+}  // namespace playtest

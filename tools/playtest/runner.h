@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <span>
+
+#include "playtest/player.h"
+#include "playtest/script.h"
+
+namespace playtest {
+
+/// Gives each line of a script its meaning.
+class Runner {
+public:
+    explicit Runner(HeadlessGame& played) : game(played), player(played) {}
+
+    /// Throws BadScript before anything is played, or Failure with the line and the state of the game.
+    void Run(std::span<const Line> lines);
+
+    Player& GetPlayer() { return player; }
+
+private:
+    using Action = std::function<void()>;
+    using Words = std::span<const std::string>;
+
+    Action Compile(const Line& line);
+    Action CompileProfile(const Line& line, Words words);
+    Action CompileStart(Words words);
+    Action CompileWait(Words words, float seconds);
+    Action CompileStroke(Words words);
+    Action CompileFinger(Words words);
+    Action Send(engine::DeviceEvent event);
+
+    HeadlessGame& game;
+    Player player;
+};
+
+}  // namespace playtest
