@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs what is missing, checks the format, and runs every test twice: as released, and under the sanitizers.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+scripts/install-packages.sh game tests
+find src tools tests bench \( -name '*.cpp' -o -name '*.h' \) -print0 |
+    xargs -0 -n 50 -P "$(nproc)" clang-format --dry-run --Werror
+
+unset DISPLAY WAYLAND_DISPLAY
+export SDL_AUDIODRIVER=dummy
+for preset in release asan; do
+    cmake --preset "$preset" -DQUILLMOOR_TESTS=ON
+    cmake --build --preset "$preset"
+    ctest --preset "$preset" --parallel "$(nproc)"
+done
