@@ -118,6 +118,7 @@ private:
     void UpdateFxVolumes(float seconds);
 
     void AddVoice(Ref<JX_AudioComponent> audio);
+    void StartVoice(JX_AudioComponent& voice) const;
     bool IsQueued(Ref<JX_AudioComponent> audio) const;
     void UpdateVoices(float seconds);
     void UpdateDucking(float seconds);

@@ -13,8 +13,11 @@ public:
     enum class Fade { None, In, Out };
 
     struct Sound {
+        /// Stops the sound or starts its fade-out. False, and nothing done, when it is silent or already fading out.
+        bool Stop(bool fadeOut);
+
         Ref<JX_AudioComponent> audio;
-        int sourceId = 0;  // outlives the object, whose sound may still have to be stopped
+        int sourceId = 0;
         Fade fade = Fade::None;
         bool paused = false;
         bool exempt = false;  // from pausing, stopping all and fading all out

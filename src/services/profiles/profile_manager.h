@@ -9,6 +9,7 @@
 #include "services/profiles/profile.h"
 
 class SaveFile;
+struct MetaProfile;
 
 /// Owns the five profile slots and the meta profile that all players of a device share, keeps each in two copies on
 /// disk, and does the bookkeeping of progress. Operations without a slot act on the selected one.
@@ -70,8 +71,10 @@ public:
 
     bool EventHappened(GameEvent event) const { return EventHappened(selectedProfile, event); }
     bool EventHappened(int profileSlot, GameEvent event) const;
-    bool SetGameEventHappened(GameEvent event);
-    bool RemoveEventHappened(GameEvent event);
+    bool SetGameEventHappened(GameEvent event) { return SetGameEventHappened(selectedProfile, event); }
+    bool SetGameEventHappened(int profileSlot, GameEvent event);
+    bool RemoveEventHappened(GameEvent event) { return RemoveEventHappened(selectedProfile, event); }
+    bool RemoveEventHappened(int profileSlot, GameEvent event);
 
     bool HasClearedLevelInChallengeMode(int levelNumber) const;
     bool HasClearedLevelInChallengeMode(int profileSlot, int levelNumber) const;
@@ -138,12 +141,13 @@ private:
 
     void ResetSlot(int profileSlot);
     void InitSelectedProfile();
-    void ApplySettings(const JX_Profile& profile);
-    static void CaptureSettings(JX_Profile& profile);
+    void SaveForReal(int profileSlot);
     bool SaveIfChanged(bool changed);
 
     bool LoadProfile(int profileSlot, int fileCopyNumber);
-    bool LoadMetaProfile(int fileCopyNumber);
+    void LoadMetaProfile();
+    MetaProfile CurrentMetaProfile() const;
+    void ApplyMetaProfile(const MetaProfile& meta);
     void WriteProfile(int profileSlot);
     void WriteMetaProfile();
     SaveFile ReadCopy(const std::string& fileName) const;

@@ -15,8 +15,6 @@ class Material;
 class TextMesh;
 }  // namespace engine
 
-class TextData;
-
 /// Holds the selected language with its font, and the text packs that are loaded.
 class JX_TextManager : public JX_Manager {
 public:
@@ -76,7 +74,6 @@ private:
     float fontSizeFactorKorean = 1;
     float fontSizeFactorGalician = 1;
 
-    std::shared_ptr<TextData> textData;
     std::map<std::string, JX_TextPack, std::less<>> textPacks;
     engine::Template currentFontResources;
 };

@@ -12,6 +12,8 @@ class JX_TextPack {
 public:
     explicit JX_TextPack(std::string id) : textPackID(std::move(id)) {}
 
+    const std::string& Id() const { return textPackID; }
+
     /// The text of that id, created if it is missing.
     JX_Text& Add(std::string_view textId);
 
