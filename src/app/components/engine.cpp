@@ -1,3 +1,6 @@
 #include "app/components.h"
+#include "engine/audio/audio_source.h"
 
-void app::RegisterEngine([[maybe_unused]] engine::Registry& registry) {}
+void app::RegisterEngine(engine::Registry& registry) {
+    engine::RegisterAudioComponents(registry);
+}

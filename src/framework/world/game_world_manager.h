@@ -264,6 +264,7 @@ public:
     std::unique_ptr<JX_InternetAdLoader> internetAdLoader;
 
     bool debugging = true;
+    LevelFlags debuggingLevelFlags = LevelFlags::Normal;
     bool isBeta = true;
     bool allowCheats = true;
     bool hideCursor = true;
@@ -365,5 +366,4 @@ private:
     bool hasToDoLastChallengeModeLevelAnimation = false;
     bool mFullscreen = false;
     bool checkingZ = true;
-    LevelFlags debuggingLevelFlags = LevelFlags::Normal;
 };

@@ -27,7 +27,7 @@ void JX_AudioManager::Describe(engine::Schema<JX_AudioManager>& schema) {
 
 void JX_AudioManager::Initialize() {
     JX_Manager::Initialize();
-    audioSourceManager.Initialize(&Owner(), initialNumOfHandlers);
+    audioSourceManager.Initialize(Owner(), initialNumOfHandlers);
     fxVolume = mute ? 0 : defaultFxVolume;
     songVolume = mute ? 0 : defaultSongVolume;
     voiceVolume = mute ? 0 : defaultVoicesVolume;

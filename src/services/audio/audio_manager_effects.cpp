@@ -23,10 +23,12 @@ bool IsFxClose(const Object& source) {
     const Vec3 position = source.Position();
     switch (camera.GetCameraMode()) {
         case CameraMode::CameraVoid:
-            return std::abs(position.x - camera.GetPosition().x) <= kVoidEarshotScreens * screens.screenWidthFactorInPixels;
+            return std::abs(position.x - camera.GetPosition().x) <=
+                   kVoidEarshotScreens * screens.screenWidthFactorInPixels;
         case CameraMode::CameraNormal:
-            return screens.GetCurrentScreen() && (IsInScreen(position, screens.GetCurrentScreen()) ||
-                   (camera.IsTransitioning() && IsInScreen(position, screens.GetLastScreen())));
+            return screens.GetCurrentScreen() &&
+                   (IsInScreen(position, screens.GetCurrentScreen()) ||
+                    (camera.IsTransitioning() && IsInScreen(position, screens.GetLastScreen())));
         default: return true;
     }
 }
@@ -51,7 +53,7 @@ void JX_AudioManager::AddFx(Ref<JX_AudioComponent> audio) {
     if (audio->audioType != AudioType::Fx) return;
     const Ref<JX_Logic> logic = audio->GetComponent<JX_Logic>();
     if (!logic && (audio->GetComponent<JX_Voice>() || (Song && audio->clipName == Song->clipName))) return;
-    const Ref<Object> source = logic ? logic->GetFxGameObject() : &audio->Owner();
+    const Ref<Object> source = logic ? logic->GetFxGameObject() : Ref<Object>(audio->Owner());
     if (Fx.Add(audio, source)) audioSourceManager.AssignAudioSourceHandler(audio);
 }
 

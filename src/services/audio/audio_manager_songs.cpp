@@ -44,8 +44,9 @@ void JX_AudioManager::PreloadSong(const std::string& name) {
 void JX_AudioManager::RemoveOtherSongs() {
     std::erase_if(loadedSongs, [&](const auto& entry) {
         const auto& [name, song] = entry;
-        if (name == ArrangementName(currentSongName, false) || name == ArrangementName(currentSongName, true)) return false;
-        if (song) engine::DestroyImmediate(&song->Owner());
+        if (name == ArrangementName(currentSongName, false) || name == ArrangementName(currentSongName, true))
+            return false;
+        if (song) engine::DestroyImmediate(song->Owner());
         return true;
     });
 }

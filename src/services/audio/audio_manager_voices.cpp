@@ -22,7 +22,7 @@ void JX_AudioManager::RemoveGameObjectVoice(Ref<Object> object) {
 }
 
 void JX_AudioManager::AddVoice(Ref<JX_AudioComponent> audio) {
-    if (audio->GetComponent<JX_Voice>() && Voice.Add(audio, &audio->Owner())) {
+    if (audio->GetComponent<JX_Voice>() && Voice.Add(audio, audio->Owner())) {
         audioSourceManager.AssignAudioSourceHandler(audio);
     }
 }

@@ -56,7 +56,7 @@ constexpr Chapter kChapters[] = {
     {401, 408, CHAPTER_4_VOID}, {501, 508, CHAPTER_5_VOID},
 };
 
-constexpr GameEvent kInks[] = {GetRedColor, GetBlueColor, GetYellowColor, GetGreenColor, GetBrownColor};
+constexpr GameEvent kInkEvents[] = {GetRedColor, GetBlueColor, GetYellowColor, GetGreenColor, GetBrownColor};
 
 /// Something that a tutorial gives, and that is the player's to keep only once its level is cleared.
 struct TutorialGift {
@@ -126,13 +126,13 @@ void JX_ProfileManager::UpdateSelectedProfileLevel(int level, bool updateLastLev
     }
 
     profile.challengeModeActivated = JX_GameWorldManager::Instance->challengeModeActivated;
-    profile.selectedBrushManagerColor = JX_BrushManager::Instance->GetSelectedBrushColor();
+    profile.selectedBrushManagerColor = JX_BrushManager::Instance->GetSelectedBrushTerrainColor();
     CheckForAchievements();
     SaveGame();
 }
 
 void JX_ProfileManager::CheckForAchievements() {
-    if (std::ranges::all_of(kInks, [&](GameEvent ink) { return EventHappened(ink); })) Grant(MASTER_OF_COLORS);
+    if (std::ranges::all_of(kInkEvents, [&](GameEvent ink) { return EventHappened(ink); })) Grant(MASTER_OF_COLORS);
     if (EventHappened(GameCleared)) Grant(BEAT_STORY);
     if (EventHappened(GameClearedInChallengeMode)) Grant(BEAT_VOID);
     for (const auto& [level, achievement] : kLevelAchievements) {
@@ -160,7 +160,7 @@ void JX_ProfileManager::CheckColorEventsClearedLevelsAndGetColors(int profileSlo
     for (const auto& [levelCleared, gift, brush] : kTutorialGifts) {
         if (EventHappened(profileSlot, levelCleared)) continue;
         RemoveEventHappened(profileSlot, gift);
-        if (profileSlot == selectedProfile && brushes.GetSelectedBrushColor() == brush) {
+        if (profileSlot == selectedProfile && brushes.GetSelectedBrushTerrainColor() == brush) {
             brushes.SetSelectedBrushColor(brushes.defaultBrushColor);
         }
     }

@@ -11,5 +11,5 @@ const std::string& JX_Text::GetText() const {
 }
 
 void JX_Text::UnloadVoice() {
-    if (voice) JX_GameWorldManager::Instance->DestroyGameObject(&voice->Owner(), true);
+    if (voice) JX_GameWorldManager::Instance->DestroyGameObject(voice->Owner(), true);
 }

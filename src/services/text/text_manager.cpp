@@ -58,7 +58,8 @@ void JX_TextManager::Initialize() {
 }
 
 void JX_TextManager::LoadTextPack(std::string_view textPackID) {
-    const auto xml = engine::GetResources().ReadFile(IsJapaneseEdition() ? "text/textdata_japanese.xml" : "text/textdata.xml");
+    const auto xml =
+        engine::GetResources().ReadFile(IsJapaneseEdition() ? "text/textdata_japanese.xml" : "text/textdata.xml");
     if (!xml) {
         engine::LogError("TextManager - Could not find resource textdata.xml");
         return;
@@ -145,12 +146,17 @@ float JX_TextManager::GetLanguageSizeFactor(Language language) const {
     }
 }
 
-std::shared_ptr<engine::Font> JX_TextManager::GetSelectedLanguageFont() const {
+engine::FontPtr JX_TextManager::GetSelectedLanguageFont() const {
     return currentFontResources->GetComponent<JX_FontResources>()->NormalFont;
 }
 
-std::shared_ptr<engine::Material> JX_TextManager::GetSelectedLanguageFontMaterial() const {
-    return currentFontResources->GetComponent<JX_FontResources>()->NormalMaterial;
+engine::MaterialPtr JX_TextManager::GetSelectedLanguageFontMaterial() const {
+    const engine::MaterialPtr& material = currentFontResources->GetComponent<JX_FontResources>()->NormalMaterial;
+    return material ? material : GetSelectedLanguageFont()->GetMaterial();
+}
+
+engine::TexturePtr JX_TextManager::GetSelectedLanguageFontTexture() const {
+    return GetSelectedLanguageFont()->GetTexture();
 }
 
 bool JX_TextManager::SpeaksJapanese() const {
@@ -163,4 +169,14 @@ std::string_view JX_TextManager::GetSelectedLanguageVoicesFolder() const {
 
 std::string_view JX_TextManager::GetSelectedLanguageVoicesPrefix() const {
     return SpeaksJapanese() ? "jp-" : "";
+}
+
+void JX_TextManager::CloneTextMeshes(Ref<engine::TextMesh> original, Ref<engine::TextMesh> copy) {
+    copy->SetText(original->Text());
+    copy->SetFont(original->GetFont());
+    copy->SetSharedMaterial(original->SharedMaterial()->Clone());
+    copy->SetFontSize(original->FontSize());
+    copy->SetCharacterSize(original->CharacterSize());
+    copy->Owner().SetLocalScale(original->Owner().LocalScale());
+    copy->Owner().SetLocalPosition(original->Owner().LocalPosition());
 }

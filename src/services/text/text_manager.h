@@ -5,15 +5,14 @@
 #include <string>
 #include <string_view>
 
+#include "engine/graphics/assets.h"
 #include "framework/manager.h"
 #include "services/text/language.h"
 #include "services/text/text_pack.h"
 
 namespace engine {
-class Font;
-class Material;
 class TextMesh;
-}  // namespace engine
+}
 
 /// Holds the selected language with its font, and the text packs that are loaded.
 class JX_TextManager : public JX_Manager {
@@ -44,8 +43,9 @@ public:
 
     float GetLanguageSizeFactor(Language language) const;
     float GetSelectedLanguageSizeFactor() const { return GetLanguageSizeFactor(selectedLanguage); }
-    std::shared_ptr<engine::Font> GetSelectedLanguageFont() const;
-    std::shared_ptr<engine::Material> GetSelectedLanguageFontMaterial() const;
+    engine::FontPtr GetSelectedLanguageFont() const;
+    engine::MaterialPtr GetSelectedLanguageFontMaterial() const;
+    engine::TexturePtr GetSelectedLanguageFontTexture() const;
     std::string_view GetSelectedLanguageVoicesFolder() const;
     std::string_view GetSelectedLanguageVoicesPrefix() const;
 

@@ -30,7 +30,7 @@ void JX_TextPack::LoadVoice(JX_Text& text) const {
     const std::string_view prefix = JX_TextManager::Instance->GetSelectedLanguageVoicesPrefix();
     const Ref<JX_AudioComponent> voice = CreateVoiceObject(fmt::format("{}{}-{}", prefix, textPackID, text.id));
     if (!voice) return;
-    JX_GameWorldManager::Instance->AddGameWorldManagerStuff(&voice->Owner());
+    JX_GameWorldManager::Instance->AddGameWorldManagerStuff(voice->Owner());
     text.SetVoice(voice);
 }
 
