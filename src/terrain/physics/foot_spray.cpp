@@ -16,7 +16,8 @@ void FootSpray::Attach(const JX_Physics& body) {
     if (!particle) {
         particle = JX_GameWorldManager::Instance->InitParticle(type, ParticleAnchor::UpperCenter, body.GetPosition(),
                                                                {}, body.GetWidth());
-        displacement = offset * particle->GetSprite()->GetSize();
+        const Ref<JX_GraphicsSprite> sprite = particle->GetSprite();
+        displacement = offset * Vec2(sprite->GetWidth(), sprite->GetHeight());
     }
     const bool isMovingRight = body.velocity.x > 0;
     particle->SetLookingRight(isMovingRight == (facing == Facing::Ahead));

@@ -62,7 +62,7 @@ void JX_Physics::CreateFlame(int index) {
     const float place = numberOfFireParticles > 1 ? index * span / (numberOfFireParticles - 1) - span / 2 : 0;
     const float x = place + Jitter(xPositionVariation);
     const float rise = particleDisplacementHeightPerc + Jitter(particleDisplacementHeightPercVariation);
-    fireParticleList.push_back({particle, {x, particle->GetSprite()->GetSize().y * rise}});
+    fireParticleList.push_back({particle, {x, particle->GetSprite()->GetHeight() * rise}});
 }
 
 void JX_Physics::UnattachFireParticle(bool force) {
