@@ -1,0 +1,150 @@
+#include "terrain/physics/body_test.h"
+#include "terrain/physics/physics_solid_movable.h"
+
+using Contacts = BodyTest;
+INSTANTIATE_TEST_SUITE_P(Rates, Contacts, kFrameRates);
+
+TEST_P(Contacts, ACharacterPushesARowOfBoxesUntilAWallStopsThem) {
+    Build(Room());
+    for (const MoveDirection direction : {MoveDirection::Right, MoveDirection::Left}) {
+        const float sign = MovementDirectionToFloat(direction);
+        const auto pusher = AddCharacter({kRoomCenter - 80 * sign, kFloor});
+        const auto nearBox = AddBox({kRoomCenter - 40 * sign, kFloor});
+        const auto farBox = AddBox({kRoomCenter, kFloor});
+        Walk(pusher, direction, 6);
+
+        EXPECT_NEAR(Feet(farBox).x, kRoomCenter + 90 * sign, 2.5f);
+        EXPECT_NEAR((Feet(farBox).x - Feet(nearBox).x) * sign, 20, 0.5f);
+        EXPECT_NEAR((Feet(nearBox).x - Feet(pusher).x) * sign, 26, 0.5f);
+        EXPECT_TRUE(pusher->isPushingSomething);
+        EXPECT_TRUE(nearBox->IsConnectedToStatic(sign > 0 ? Direction::Right : Direction::Left));
+        for (const Ref<JX_Physics> body : {Ref<JX_Physics>(pusher), {nearBox}, {farBox}}) body->Disable();
+    }
+}
+
+TEST_P(Contacts, PushingABoxIntoAGreenWallBouncesThePusher) {
+    Build(Room());
+    const auto pusher = AddCharacter({kRoomCenter, kFloor});
+    const auto box = AddBox({kRoomCenter + 70, kFloor});
+    Arena::Paint(TerrainColor::Green, {kRoomCenter, kFloor + 2}, {480, 0});
+    EXPECT_TRUE(RunUntil([&] {
+        pusher->SetNextMovement(MoveDirection::Right);
+        return pusher->numBounces > 0;
+    }));
+    EXPECT_LT(pusher->velocity.x, 0);
+    EXPECT_GT(box->numBounces, 0);
+}
+
+TEST_P(Contacts, BoxesStackAndTheUpperOneRidesAlong) {
+    Build(Floor());
+    const auto cart = AddBox({-100, kFloor}, {80, 20});
+    const auto rider = AddBox({-100, kFloor + 60});
+    Run(1);
+    EXPECT_NEAR(Feet(rider).y, kFloor + 20, 0.01f);
+    EXPECT_TRUE(rider->IsGrounded());
+    EXPECT_FALSE(rider->IsOnTerrain());
+
+    Run(3, [&] { cart->SetVelocityX(80); });
+    EXPECT_GT(Feet(cart).x, 90);
+    EXPECT_NEAR(Feet(rider).x, Feet(cart).x, 45);
+    EXPECT_NEAR(Feet(rider).y, kFloor + 20, 0.01f);
+}
+
+TEST_P(Contacts, ALiftCarriesACharacterUpThroughASeamAndDownAgain) {
+    Build(Floor());
+    const auto lift = Add<JX_PhysicsSolidMovable>({100, -100}, {80, 20});
+    const auto rider = AddCharacter({100, -80});
+    for (const float speed : {60.0f, -25.0f}) {
+        Run(3, [&] {
+            lift->nextPosition.y += speed * Frame();
+            ASSERT_NEAR(Feet(rider).y, lift->GetTopCenterPosition().y, 2);
+        });
+    }
+    EXPECT_NEAR(Feet(rider).y, 25, 2);
+}
+
+TEST_P(Contacts, ABoxIsThrownOffACharactersHead) {
+    Build(Floor());
+    const auto character = AddCharacter({100, kFloor});
+    const auto box = AddBox({104, kFloor + 90});
+    Run(2);
+    EXPECT_EQ(Feet(box).y, kFloor);
+    EXPECT_GE(box->GetCenterLeftPosition().x, character->GetCenterRightPosition().x);
+}
+
+TEST_P(Contacts, SlidingBoxesExchangeSpeeds) {
+    Build(Floor());
+    Arena::Paint(TerrainColor::Blue);
+    const auto left = AddBox({100, kFloor});
+    const auto right = AddBox({140, kFloor});
+    left->SetVelocityX(120);
+    right->SetVelocityX(-40);
+    Run(0.3f);
+    EXPECT_NEAR(left->velocity.x, -31, 0.1f);
+    EXPECT_NEAR(right->velocity.x, 111, 0.1f);
+}
+
+TEST_P(Contacts, EitherBodyCanRefuseAPair) {
+    Build(Floor());
+    const auto shelf = Add<JX_Physics>({100, kFloor + 40}, {400, 10});
+    const auto restsOnShelf = [&](auto prepare) {
+        const auto box = AddBox({100, kFloor + 80});
+        prepare(*box);
+        box->RecalculateCollisionsLayers();
+        Run(1);
+        box->Disable();
+        return Feet(box).y > kFloor;
+    };
+    shelf->doNotCollisionWith = {CollisionLayer::Coconut};
+    EXPECT_TRUE(restsOnShelf([](JX_Physics&) {}));
+    EXPECT_FALSE(restsOnShelf([](JX_Physics& box) { box.collisionLayer = CollisionLayer::Coconut; }));
+    EXPECT_FALSE(restsOnShelf([](JX_Physics& box) { box.doNotCollisionWith = {CollisionLayer::Standard}; }));
+    EXPECT_FALSE(restsOnShelf([](JX_Physics& box) { box.SetIgnoreObjectsCollisions(true); }));
+}
+
+TEST_P(Contacts, BodiesPooledBeforeTheLevelBeganStillCollide) {
+    Build(Floor());
+    const auto lower = AddBox({100, kFloor});
+    const auto upper = AddBox({100, kFloor + 60});
+    lower->Disable();
+    upper->Disable();
+    JX_PhysicsManager::Instance->InitializeLevel();
+    JX_PhysicsManager::Instance->ReturnToLastCheckPoint();
+    lower->Enable();
+    upper->Enable();
+    Run(1);
+    EXPECT_NEAR(Feet(upper).y, kFloor + 20, 0.01f);
+}
+
+TEST_P(Contacts, PushingALoopOfContactsEnds) {
+    Build(Floor());
+    const auto pusher = AddCharacter({0, kFloor});
+    const auto first = AddBox({60, kFloor});
+    const auto second = AddBox({60, kFloor});
+    Walk(pusher, MoveDirection::Right, 0.2f);
+
+    // Bodies that appear on one spot each take the other to be on their right.
+    JX_PhysicsManager::Instance->CheckCollisionsForNewEnabledObject(first);
+    JX_PhysicsManager::Instance->CheckCollisionsForNewEnabledObject(second);
+    ASSERT_TRUE(first->IsCollisionWithObject(Direction::Right, second));
+    ASSERT_TRUE(second->IsCollisionWithObject(Direction::Right, first));
+    pusher->AddCollisionWithObject(Direction::Right, first);
+    EXPECT_GT(first->velocity.x, 0);
+}
+
+TEST_P(Contacts, FarBodiesSleepUntilTheyAreNear) {
+    Build(Floor());
+    float& radius = JX_PhysicsManager::Instance->physicsUpdateRadium;
+    const float usual = std::exchange(radius, 100);
+    const auto sleeper = AddBox({-300, 0});
+    const auto insomniac = AddBox({-400, 0});
+    insomniac->disableAutoSleeping = true;
+    Run(1);
+    EXPECT_TRUE(sleeper->IsSleeping());
+    EXPECT_EQ(Feet(sleeper).y, 0);
+    EXPECT_EQ(Feet(insomniac).y, kFloor);
+
+    radius = usual;
+    Run(1);
+    EXPECT_EQ(Feet(sleeper).y, kFloor);
+}

@@ -1,0 +1,180 @@
+#include "terrain/physics/body_test.h"
+#include "terrain/physics/physics_flying_character.h"
+
+using Movement = BodyTest;
+INSTANTIATE_TEST_SUITE_P(Rates, Movement, kFrameRates);
+
+TEST_P(Movement, WalksAtFullSpeedOverASeamAndStopsAtWalls) {
+    Build(Floor() | Block({-480, kFloor}, {-200, 0}) | Block({200, kFloor}, {480, 0}));
+    const auto walker = AddCharacter({-100, kFloor});
+
+    for (const auto& [direction, wall] : {std::pair{MoveDirection::Right, 200.0f}, {MoveDirection::Left, -200.0f}}) {
+        const float sign = MovementDirectionToFloat(direction);
+        Walk(walker, direction, 0.5f);
+        while (walker->GetPosition().x * sign < 150) {
+            ASSERT_EQ(walker->velocity.x, 90 * sign);
+            ASSERT_TRUE(walker->IsGrounded());
+            ASSERT_NEAR(Feet(walker).y, kFloor, 0.5f);
+            Walk(walker, direction, Frame());
+        }
+        Walk(walker, direction, 1);
+        EXPECT_NEAR(walker->GetPosition().x, wall - 16 * sign, 2);
+        EXPECT_TRUE(walker->isPushingSomething);
+    }
+}
+
+TEST_P(Movement, JumpsAbout58HighAnd81Far) {
+    Build(Floor());
+    const auto jumper = AddCharacter({-300, kFloor});
+    Walk(jumper, MoveDirection::Right, 1);
+
+    const float takeOff = jumper->GetPosition().x;
+    float top = kFloor;
+    jumper->Jump();
+    ASSERT_TRUE(RunUntil([&] {
+        jumper->SetNextMovement(MoveDirection::Right);
+        if (jumper->IsOnAir()) jumper->Jump();
+        top = std::max(top, Feet(jumper).y);
+        return jumper->IsGrounded();
+    }));
+    EXPECT_NEAR(top - kFloor, 58, 2);
+    EXPECT_NEAR(jumper->GetPosition().x - takeOff, 81, 3.5f);
+}
+
+TEST_P(Movement, FollowsAHillThatRisesThroughASeam) {
+    const auto hill = [](float x) { return std::clamp(160 - 0.6f * std::abs(x + 20), -40.0f, 100.0f) - 40; };
+    Build({[&](Vec2 point) { return point.y < hill(point.x); }});
+    const auto walker = AddCharacter({-420, -80});
+
+    for (const MoveDirection direction : {MoveDirection::Right, MoveDirection::Left}) {
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                walker->SetNextMovement(direction);
+                const float clearance = Feet(walker).y - hill(Feet(walker).x);
+                EXPECT_TRUE(clearance > -4 && clearance < 14) << clearance << " at " << Feet(walker).x;
+                return Feet(walker).x * MovementDirectionToFloat(direction) > 400;
+            },
+            12));
+    }
+}
+
+TEST_P(Movement, WalksUpALowStepButNotAHighOneAndSlidesOffSteepGround) {
+    const Ground cliff{[](Vec2 point) { return point.x < -300 && point.y < kFloor + 3 * (-300 - point.x); }};
+    Build(Floor() | Block({-100, kFloor}, {480, kFloor + 16}) | Block({100, kFloor}, {480, kFloor + 46}) | cliff);
+    const auto walker = AddCharacter({-200, kFloor});
+    Walk(walker, MoveDirection::Right, 4);
+    EXPECT_NEAR(Feet(walker).y, kFloor + 16, 0.5f);
+    EXPECT_NEAR(Feet(walker).x, 82, 5);
+
+    const auto slider = AddCharacter({-330, kFloor + 140});
+    EXPECT_TRUE(RunUntil([&] { return slider->isSlidingRight; }));
+    slider->Jump();
+    EXPECT_FALSE(slider->isJumping);
+    Run(2);
+    EXPECT_NEAR(Feet(slider).y, kFloor, 0.5f);
+}
+
+TEST_P(Movement, JumpsUpThroughASeamIntoARoofAndFallsBack) {
+    Build(Block({-480, -360}, {480, -20}) | Block({-480, 70}, {480, 76}));
+    const auto jumper = AddCharacter({100, -20});
+    const auto lower = jumper->currentTerrain;
+
+    jumper->Jump();
+    ASSERT_TRUE(RunUntil([&] { return !jumper->isJumping; }));
+    EXPECT_NEAR(jumper->GetTopCenterPosition().y, 69, 1);
+    EXPECT_NE(jumper->currentTerrain, lower);
+    Run(1);
+    EXPECT_EQ(Feet(jumper).y, -20);
+    EXPECT_EQ(jumper->currentTerrain, lower);
+}
+
+TEST_P(Movement, NeverEntersARoofJustBeyondASeam) {
+    Build(Block({-480, -360}, {480, -60}) | Block({-480, 52}, {480, 58}));
+    const auto box = AddBox({100, -60}, {32, 48});
+    for (float speed = 300; speed <= 600; speed += 20) {
+        box->SetVelocityY(speed);
+        Run(1.2f, [&] { ASSERT_LE(box->GetTopCenterPosition().y, 54) << "launched at " << speed; });
+    }
+}
+
+TEST_P(Movement, LandsOnThinGroundAtFullSpeed) {
+    Build(Block({-480, -16}, {0, -10}) | Block({0, -300}, {480, -294}));
+    for (int drop = 0; drop < 10; ++drop) {
+        const auto high = AddBox({-400 + drop * 40, 280 + drop * 3});
+        const auto low = AddBox({40 + drop * 40, 280 + drop * 3});
+        Run(1.6f);
+        EXPECT_EQ(Feet(high).y, -10) << drop;
+        EXPECT_EQ(Feet(low).y, -294) << drop;
+    }
+}
+
+TEST_P(Movement, MayStillJumpJustAfterWalkingOffALedge) {
+    Build(Block({-480, -360}, {-100, kFloor}));
+    for (const bool isInTime : {true, false}) {
+        const auto walker = AddCharacter({-150, kFloor});
+        ASSERT_TRUE(RunUntil([&] {
+            walker->SetNextMovement(MoveDirection::Right);
+            return !walker->IsGrounded();
+        }));
+        if (!isInTime) Run(0.1f);
+        walker->Jump();
+        EXPECT_EQ(walker->isJumping, isInTime);
+        walker->Disable();
+    }
+}
+
+TEST_P(Movement, CountsAsLostOnlyWhileFallingOutOfTheLevel) {
+    Build(Block({0, 0}, {1, 1}));
+    const auto box = AddBox({-200, 300});
+    box->SetVelocityY(600);
+    Run(1.8f);
+    ASSERT_FALSE(box->IsInsideTerrain());
+    EXPECT_FALSE(box->IsOverOutOfTerrainElapsedTime());
+
+    ASSERT_TRUE(RunUntil([&] { return Feet(box).y < -360; }));
+    Run(1.3f);
+    EXPECT_FALSE(box->IsOverOutOfTerrainElapsedTime());
+    Run(0.4f);
+    EXPECT_TRUE(box->IsOverOutOfTerrainElapsedTime());
+}
+
+TEST_P(Movement, ResizesAroundTheFixedEdgeAndResetsToHowItBegan) {
+    Build(Floor());
+    const auto body = AddCharacter({-100, kFloor});
+    body->ChangeColliderHeight(24, Direction::Roof, false);
+    EXPECT_EQ(body->GetTopCenterPosition().y, kFloor + 24);
+
+    body->ChangeColliderHeight(64, Direction::Roof, true);
+    Run(0.2f);
+    EXPECT_NEAR(body->GetHeight(), 44, 0.1f);
+    Walk(body, MoveDirection::Right, 1);
+    EXPECT_EQ(body->GetHeight(), 64);
+    EXPECT_NEAR(Feet(body).y, kFloor, 0.01f);
+
+    body->default_Enabled = false;
+    body->Reset();
+    EXPECT_EQ(body->GetHeight(), 48);
+    EXPECT_EQ(Feet(body), Vec2(-100, kFloor));
+    EXPECT_FALSE(body->IsEnabled());
+}
+
+TEST_P(Movement, FliesWithoutGravityUntilAWall) {
+    Build(Block({-480, -360}, {-200, 360}));
+    const auto flier = Add<JX_PhysicsFlyingCharacter>({-100, 100});
+    flier->SetVelocity({});
+    flier->SetNextMovement({-1, 0, 0});
+    Run(2);
+    EXPECT_NEAR(Feet(flier).y, 100, 3);
+    EXPECT_NEAR(flier->GetCenterLeftPosition().x, -200, 2);
+}
+
+TEST_P(Movement, LongFramesAreSkippedUntilTheyPersist) {
+    Build(Floor());
+    const auto box = AddBox({100, 200});
+    const Vec2 before = Feet(box);
+    Game().SetFps(4);
+    Step(21);
+    EXPECT_EQ(Feet(box), before);
+    Step();
+    EXPECT_LT(Feet(box).y, before.y);
+}
