@@ -13,6 +13,12 @@ constexpr int kPageSize = 2048;            // pixels
 constexpr int kGutter = 4;                 // pixels between frames
 constexpr size_t kLargePicture = 500'000;  // pixels
 
+constexpr Compression kExact;
+constexpr Compression kSmall{.quality = 88, .alphaStep = 3, .sharpColours = true};
+constexpr Compression kLarge{.quality = 80, .alphaStep = 3};
+constexpr Compression kFrames{.quality = 76, .alphaStep = 8, .sharpColours = true};
+constexpr Compression kTiles{.quality = 78, .alphaStep = 6};
+
 /// Where a frame lies in an atlas.
 struct Slot {
     int page = 0;
@@ -93,8 +99,8 @@ void SaveAtlas(const Artwork& artwork, const std::string& name, const fs::path& 
     }
     for (size_t i = 0; i < pages.size(); ++i) {
         const std::string texture = fmt::format("{}.{}", name, i);
-        const Compression lossy = artwork.overlap > 0 ? Compression::Coarse : Compression::Fine;
-        SaveWebp(pages[i].image, artwork.exact ? Compression::Exact : lossy, out / "art" / (texture + ".webp"));
+        const Compression lossy = artwork.overlap > 0 ? kTiles : kFrames;
+        SaveWebp(pages[i].image, artwork.exact ? kExact : lossy, out / "art" / (texture + ".webp"));
         pageLines += PageLine(texture, sizes[i]);
     }
     SaveSheet(artwork, pageLines + frameLines + clipLines, name, out);
@@ -110,8 +116,8 @@ void Save(const Artwork& artwork, const std::string& name, const fs::path& out) 
 }
 
 void SaveTexture(const Image& image, bool exact, const std::string& name, const fs::path& out) {
-    const Compression lossy = image.cells.size() > kLargePicture ? Compression::Coarse : Compression::Fine;
-    SaveWebp(image, exact ? Compression::Exact : lossy, out / "art" / (name + ".webp"));
+    const Compression lossy = image.cells.size() > kLargePicture ? kLarge : kSmall;
+    SaveWebp(image, exact ? kExact : lossy, out / "art" / (name + ".webp"));
 }
 
 }  // namespace bake

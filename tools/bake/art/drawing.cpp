@@ -30,16 +30,17 @@ const Finish* OwnFinish(pugi::xml_node element) {
     return nullptr;
 }
 
-std::string_view Inherited(pugi::xml_node element, const char* attribute) {
+pugi::xml_attribute Inherited(pugi::xml_node element, const char* attribute) {
     while (element && !element.attribute(attribute)) element = element.parent();
-    return element.attribute(attribute).value();
+    return element.attribute(attribute);
 }
 
 const Finish* FinishOf(pugi::xml_node element) {
     for (pugi::xml_node holder = element; holder; holder = holder.parent()) {
         if (const Finish* finish = OwnFinish(holder)) return finish;
     }
-    const bool isLine = Inherited(element, "fill") == "none" || element.name() == std::string_view("line");
+    const bool isLine =
+        Inherited(element, "fill").value() == std::string_view("none") || element.name() == std::string_view("line");
     return Finish::Named(isLine ? "ink" : "paper");
 }
 
@@ -48,28 +49,34 @@ bool IsDrawn(pugi::xml_node node) {
     return node.type() == pugi::node_element && !IsDefinition(node) && !kHidden.contains(node.name());
 }
 
-std::string Resolved(const std::string& colour, const Palette& palette) {
-    static const std::regex kPlain(R"(none|inherit|transparent|currentColor|black|white|magenta|cyan|#\w+|\w+\(.*)");
+/// `fade` is how far to go towards the sky's colour.
+std::string Resolved(const std::string& colour, const Palette& palette, float fade) {
+    static const std::regex kPlain(
+        R"(none|inherit|transparent|currentColor|black|white|magenta|cyan|#(\w{3,4}|\w{8})|\w+\(.*)");
     if (std::regex_match(colour, kPlain)) return colour;
-    return fmt::format("#{:06x}", Pack(vec4(palette[colour], 1)) & 0xFFFFFF);
+    return fmt::format("#{:06x}", Pack(vec4(glm::mix(palette[colour], palette["sky"], fade), 1)) & 0xFFFFFF);
 }
 
-std::string ResolvedStyle(std::string style, const Palette& palette) {
+std::string ResolvedStyle(std::string style, const Palette& palette, float fade) {
     static const std::regex kColour(R"((?:fill|stroke|color)\s*:\s*([^;}\s]+))");
     std::string result;
     for (std::smatch match; std::regex_search(style, match, kColour); style = match.suffix()) {
-        result += style.substr(0, size_t(match.position(1))) + Resolved(match[1], palette);
+        result += style.substr(0, size_t(match.position(1))) + Resolved(match[1], palette, fade);
     }
     return result + style;
 }
 
 void ResolveColours(pugi::xml_node element, const Palette& palette) {
+    const float fade = Saturate(Inherited(element, "data-fade").as_float() / 100);
     for (const char* name : {"fill", "stroke", "color", "stop-color", "flood-color"}) {
-        if (pugi::xml_attribute colour = element.attribute(name)) colour = Resolved(colour.value(), palette).c_str();
+        if (pugi::xml_attribute colour = element.attribute(name))
+            colour = Resolved(colour.value(), palette, fade).c_str();
     }
-    if (pugi::xml_attribute style = element.attribute("style")) style = ResolvedStyle(style.value(), palette).c_str();
-    if (element.name() == std::string_view("style"))
-        element.text() = ResolvedStyle(element.text().get(), palette).c_str();
+    if (pugi::xml_attribute style = element.attribute("style"))
+        style = ResolvedStyle(style.value(), palette, fade).c_str();
+    if (element.name() == std::string_view("style")) {
+        element.text() = ResolvedStyle(element.text().get(), palette, fade).c_str();
+    }
 }
 
 void SetDefault(pugi::xml_node element, const char* name, const char* value) {

@@ -9,10 +9,8 @@
 namespace bake {
 namespace {
 
-constexpr uint32_t kFaintestAlpha = 2;  // of 255: anything fainter is trimmed off
+constexpr uint32_t kFaintestAlpha = 4;  // of 255: anything fainter is trimmed off
 constexpr int kBleedPixels = 3;
-constexpr float kFineQuality = 88;
-constexpr float kCoarseQuality = 80;
 
 using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 
@@ -30,6 +28,12 @@ uint32_t Unpremultiplied(uint32_t pixel) {
     return alpha << 24 | channel(16) | channel(8) | channel(0);
 }
 
+uint32_t WithAlphaRounded(uint32_t pixel, uint32_t step) {
+    const uint32_t alpha = ((pixel >> 24) + step / 2) / step * step;
+    if (alpha == 0) return 0;
+    return (alpha + step > 255 ? 255 : alpha) << 24 | (pixel & 0xFFFFFF);
+}
+
 /// Gives clear pixels their neighbours' colours, so that filtering draws no dark fringe.
 void Bleed(Image& image) {
     for (int pass = 0; pass < kBleedPixels; ++pass) {
@@ -40,16 +44,20 @@ void Bleed(Image& image) {
                                                before.Clamped(x, y - 1), before.Clamped(x, y + 1)});
         });
     }
+    // An edge where the bleeding stops would cost as much to encode as a visible one.
+    for (size_t i = 1; i < image.cells.size(); ++i) {
+        if (image.cells[i] == 0) image.cells[i] = image.cells[i - 1] & 0xFFFFFF;
+    }
 }
 
 WebPConfig ConfigFor(Compression compression) {
     WebPConfig config;
     if (!WebPConfigInit(&config)) throw std::runtime_error("the WebP library does not match its headers");
-    config.lossless = compression == Compression::Exact;
-    config.quality = compression == Compression::Fine ? kFineQuality : kCoarseQuality;
-    config.use_sharp_yuv = compression == Compression::Fine;
-    config.method = 3;
-    config.exact = 1;
+    config.lossless = compression.quality == 0;
+    config.quality = config.lossless ? 50 : compression.quality;
+    config.use_sharp_yuv = compression.sharpColours;
+    config.method = 4;
+    config.exact = config.lossless;
     // The loop filter would smooth the paper's grain away, and it slows down decoding.
     config.filter_strength = 0;
     return config;
@@ -126,7 +134,8 @@ glm::mat3 Rotation(float degrees) {
 }
 
 void SaveWebp(const Image& image, Compression compression, const std::filesystem::path& file) {
-    Image straight = image.Map(Unpremultiplied);
+    Image straight =
+        image.Map([&](uint32_t pixel) { return WithAlphaRounded(Unpremultiplied(pixel), compression.alphaStep); });
     Bleed(straight);
 
     const WebPConfig config = ConfigFor(compression);

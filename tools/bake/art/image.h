@@ -68,7 +68,12 @@ glm::mat3 Scaling(vec2 factors);
 /// Clockwise, as y points down.
 glm::mat3 Rotation(float degrees);
 
-enum class Compression { Exact, Fine, Coarse };
+/// How much of a picture may be lost in saving it.
+struct Compression {
+    float quality = 0;          ///< Of the colours, up to 100; 0 keeps them exactly.
+    int alphaStep = 1;          ///< Alpha is rounded to multiples of this, since soft shadows cost as much as colours.
+    bool sharpColours = false;  ///< Slow, but keeps small bright details from staining their neighbours.
+};
 
 void SaveWebp(const Image& image, Compression compression, const std::filesystem::path& file);
 

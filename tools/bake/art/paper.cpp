@@ -22,6 +22,10 @@ constexpr float kShadowOpacity = 0.4f;
 const vec2 kShadowDirection{0.25f, 0.6f};
 const vec2 kTowardsLight{-0.35f, -0.6f};
 
+float Brightness(vec3 colour) {
+    return (colour.r + colour.g + colour.b) / 3;
+}
+
 /// Tells quickly where a cel is certain to stay clear: a long thin line covers little of its bounds.
 class Occupancy {
 public:
@@ -109,7 +113,7 @@ private:
             const vec2 point = PointAt(x, y);
             vec3 colour = Textured(vec3(Unpack(cel.image(x, y))) / opacity, point, noise, finish.texture);
             if (finish.bevel > 0) colour = Lighter(colour, finish.bevel * EdgeTowards(alpha, x, y, kTowardsLight));
-            if (finish.rim > 0) colour = Lighter(colour, 0.68f * Rim(alpha, x, y));
+            if (finish.rim > 0) colour = Lighter(colour, (0.2f + 0.7f * Brightness(colour)) * Rim(alpha, x, y));
             if (finish.pooling > 0) {
                 opacity *= 1 - finish.pooling * Saturate(inland(x, y) / opacity) * (1 + 0.5f * noise.Ragged(point, 40));
             }

@@ -7,7 +7,7 @@
 namespace bake {
 namespace {
 
-constexpr auto kRecipe = "art 2";
+constexpr auto kRecipe = "art 5";
 
 fs::path PoseFileOf(fs::path drawing) {
     return drawing.replace_extension(".yaml");

@@ -198,7 +198,7 @@ Cel Halo(const Cel& frame, float width) {
     const Cel padded = frame.Cropped((frame.corner / 2 - margin) * 2, (frame.image.size / 2 + 2 * margin) * 2);
     const Field distance = Blurred(DistanceTo(AlphaOf(padded.image)), 1);
     const Image white = distance.Map([&](float away) {
-        const float glow = Saturate(1 - away / (3.5f * width));
+        const float glow = Saturate(1 - away / (2.5f * width));
         return Pack(vec4(std::max(Saturate(width - away), 0.6f * glow * glow)));
     });
     return Cel{white, padded.corner}.Halved();
