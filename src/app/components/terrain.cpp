@@ -1,4 +1,14 @@
 #include "app/components.h"
+#include "terrain/electricity/paint_electricity.h"
+#include "terrain/ground/terrain.h"
+#include "terrain/paint/brush.h"
+#include "terrain/paint/brush_manager.h"
+#include "terrain/paint/creator.h"
+#include "terrain/paint/level_brushes.h"
+#include "terrain/paint/logic_cursor.h"
+#include "terrain/paint/paint.h"
+#include "terrain/paint/paint_hint.h"
+#include "terrain/paint/terrain_painter.h"
 #include "terrain/physics/physics.h"
 #include "terrain/physics/physics_character.h"
 #include "terrain/physics/physics_character_crawlaggar_minigame.h"
@@ -23,4 +33,15 @@ void app::RegisterTerrain(engine::Registry& registry) {
     registry.Add<JX_PhysicsCharacterCrawlaggarMinigame>();
     registry.Add<JX_PhysicsFlying>();
     registry.Add<JX_PhysicsFlyingCharacter>();
+
+    registry.Add<JX_Terrain>();
+    registry.Add<JX_TerrainPainter>();
+    registry.Add<JX_Paint>();
+    registry.Add<JX_PaintHint>();
+    registry.Add<JX_PaintElectricity>();
+    registry.Add<JX_BrushManager>();
+    registry.Add<JX_Brush>();
+    registry.Add<JX_LevelBrushes>();
+    registry.Add<JX_LogicCursor>();
+    registry.Add<JX_Creator>();
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <unordered_set>
 #include <vector>
 
@@ -8,27 +7,17 @@
 #include "terrain/electricity/priority_queue.h"
 #include "terrain/ground/terrain_position.h"
 
+class JX_EnergyGenerator;
+
 /// The best-first search for a chain of yellow cells from a generator's box to a receiver's, across pieces, on a
 /// coarse grid. It runs a few cells a frame, on a budget that all searches share.
 class PathfindingTerrain {
 public:
-    /// Whoever asked for the search: a generator.
-    class Source {
-    public:
-        virtual void SetPathFindingEnded(bool foundPath) = 0;
-        /// The ground under the search was unloaded, so it has to be asked for again.
-        virtual void RestartPathFinding() = 0;
-
-    protected:
-        ~Source() = default;
-    };
-
-    /// The source must outlive the search.
-    void Initialize(Source& generator) { source = &generator; }
+    void Initialize(Ref<JX_EnergyGenerator> generator) { source = generator; }
     /// Each box, in world units, stands on its cell and is centred on it. Without yellow on the outline of the
-    /// starting box, the source hears of the failure at once.
+    /// starting box, the generator hears of the failure at once.
     void RestartPathfinding(TerrainPosition start, Vec2 startBox, TerrainPosition target, Vec2 targetBox);
-    /// True while the search goes on; otherwise the source has been told why not.
+    /// True while the search goes on; otherwise the generator has been told why not.
     bool DoNextPathFindingStep();
 
     /// The path found, from the receiver back to the generator.
@@ -56,10 +45,10 @@ private:
     static constexpr int kMaxIterations = 5000;  // neighbours looked at
 
     Progress DoNextPathFindingIteration();
-    void Enqueue(TerrainPosition cell, int parent, int parentCount);
-    void TracePathBack();
+    void InsertPositionToOpenList(TerrainPosition cell, int parent, int parentCount);
+    void Clear();
 
-    Source* source = nullptr;
+    Ref<JX_EnergyGenerator> source;
     PriorityQueue<Node> openList;
     std::vector<Node> closedList;
     CellSet reachedCells;

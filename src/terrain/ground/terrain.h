@@ -19,6 +19,7 @@ class Texture;
 class JX_TerrainPainter;
 struct BrushStamp;
 struct PaintRemoval;
+struct StampArea;
 struct StampResult;
 
 /// One rectangle of a level's ground, as large as its object's scale and made of one cell per pixel of its physics
@@ -45,6 +46,8 @@ public:
     void ForceLoadEntireTerrain();
     const engine::Image& GetPhysicsTexture() const;
     TerrainInfo::SlopeWindow GetSlopeWindow() const;
+    /// Writes the paint that has outlived the last reader into the cells of a new one.
+    void PrepareTerrainPaintingsMatrix();
 
     // Pixels and the world.
 
@@ -56,12 +59,10 @@ public:
     int CorrectY(int y) const { return std::clamp(y, 0, size.y - 1); }
     float CalculateTerrainX(int pixelX) const;
     float CalculateTerrainH(int pixelH) const;
-    /// A world point in this piece's pixels, with its fraction and wherever it lies.
-    Vec2 ToPixels(Vec2 position) const { return (position - Vec2(GetMinPosition())) * worldToTerrainPixelFactor; }
+    /// The pixel under a world point, wherever that lies.
+    glm::ivec2 ToPixel(Vec2 position) const { return (position - Vec2(GetMinPosition())) * worldToTerrainPixelFactor; }
     /// The cells that an area covers, clamped into the piece.
     CellRect ToCells(const JX_Quad& area) const;
-    /// The pixel, a whole number, is written for a point outside too.
-    bool IsInsideTerrain(Vec2 position, Vec2& terrainPixel) const;
     /// Carries a cell that lies beyond this piece onto the near edge of a read neighbour, or else onto this piece's.
     TerrainPosition CalculateProperTerrainPositions(TerrainPosition position) const;
 
@@ -92,9 +93,6 @@ public:
     StampResult PaintBrush(glm::ivec2 pixel, const BrushStamp& stamp, TerrainColor& paintSpriteColor);
     bool RemovePaintings(RemovePaintingsMode mode, PaintRemoval removal);
     bool RemovePaintingsOutside(RemovePaintingsMode mode, PaintRemoval removal);
-    /// Writes the paint that is shown back into the cells of an area (an unset one means all), then drops the quads
-    /// there that no longer lie on their colour. Returns the number of border quads dropped.
-    int RepaintAll(bool usePaintings, const JX_Quad& area);
 
     void PreReset();
     void Reset();
@@ -119,18 +117,26 @@ private:
     const TerrainInfo& Runs() const { return terrainReader->GetTerrainInfo(); }
     SideHit CanAdvance(int step, int x0, int x1, int y, bool wasOnTerrain, Vec2 objectSize) const;
     void CheckWalkInto(int x, int y, int step, int height, SideHit& hit) const;
+    std::optional<int> FindSlopeContact(int x, int y, int step, int contactY) const;
     void CheckIfFits(int x, int y, int height, SideHit& hit) const;
     Footprint GetFootprint(int x, float objectWidth) const;
     /// The solid cell that blocks a row under the footprint, if any.
-    std::optional<glm::ivec2> FitsTerrainLine(const Footprint& footprint, int y) const;
+    std::optional<glm::ivec2> FindSolidInLine(const Footprint& footprint, int y) const;
     void SettleOnFloor(int centerX, int y0, float maxBorderDifference, FloorHit& hit) const;
-    bool IsSliding(int side, int angle, glm::ivec2 pixel) const;
+    /// `uphill` is 1 for ground that rises to the right, and -1 for the left.
+    bool IsTooSteep(int uphill, int angle, glm::ivec2 underfoot) const;
 
     bool IsWorthPainting(glm::ivec2 pixel) const;
     StampResult PaintLine(glm::ivec2 from, glm::ivec2 to, TerrainColor& paintSpriteColor);
-    StampResult Erase(glm::ivec2 pixel, CellRect cells, Vec2 worldSize, const BrushStamp& stamp);
+    StampResult Stamp(glm::ivec2 pixel, const BrushStamp& stamp, TerrainColor& paintSpriteColor);
+    StampResult Erase(const StampArea& area, const BrushStamp& stamp, JX_TerrainPainter& painter);
     void Spill(glm::ivec2 pixel, CellRect cells, int reach, BrushStamp stamp, TerrainColor& paintSpriteColor);
+    void FinishStamps(const BrushStamp& stamp, int changed);
     int RestoreCells(CellRect cells);
+    /// Writes the paint that is shown back into the cells of an area (an unset one means all), then drops the quads
+    /// there that no longer lie on their colour. Returns the number of border quads dropped.
+    int RepaintAll(bool usePaintings, const JX_Quad& area);
+    void WritePaintIntoCells(const JX_Quad& area);
 
     void UpdateDebugView();
 

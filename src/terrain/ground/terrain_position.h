@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/vec2.hpp>
+
 class TerrainTextureReader;
 
 /// One cell of one terrain piece, which is known by its reader.
@@ -8,5 +10,6 @@ struct TerrainPosition {
     int y = 0;
     TerrainTextureReader* reader = nullptr;
 
+    glm::vec2 WorldPosition() const;
     bool operator==(const TerrainPosition&) const = default;
 };

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <span>
 #include <string>
 #include <vector>
 
@@ -38,6 +37,7 @@ private:
     /// False when the reader has work left but there was no time for any of it.
     bool ContinueReading(TerrainTextureReader& reader) const;
     void UpdateFrameRateVars(bool couldReadThisFrame, bool isAllReaded);
+    void RetuneBudget();
     float StartingMinFramerate() const;
 
     int terrainCacheSize = 6;

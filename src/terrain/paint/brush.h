@@ -15,7 +15,6 @@ class JX_Brush : public engine::Component {
 public:
     static void Describe(engine::Schema<JX_Brush>& schema);
 
-    void Initialize();
     void SetLevelBrushTexture(const JX_LevelBrushes& levelBrushes);
     void ReleaseBrushMaterial();
 

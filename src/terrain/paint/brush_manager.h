@@ -153,14 +153,11 @@ public:
 private:
     void CalculateAlphaMask();
     void SetLevelBrushTextures(int world);
-    void PreCreatePaintsForTerrainPainters();
-    Ref<JX_Paint> CreatePaint();
     void ChangeRemainingPainting(int amount);
 
     void ShowMouse();
-    Vec3 GetMouseDisplacement() const;
+    Vec3 GetMinigameMouseDisplacement() const;
     void CreatePaintingParticles();
-    void FinishMouseParticles() const;
 
     Ref<JX_Brush> blueBrush;
     Ref<JX_Brush> redBrush;
@@ -196,7 +193,6 @@ private:
     std::vector<Ref<JX_Paint>> preCreatedPaintsForTerrainPaintersPool;
 
     Ref<JX_TerrainPainter> terrainPainter;
-    Ref<Object> colorBar;
     int maxNumberOfRemovingPaintingsAddedPerFrame = 6;
     int currentNumberOfRemovingPaintingsAddedThisFrame = 0;
 
@@ -212,7 +208,6 @@ private:
     std::vector<Ref<JX_LogicParticle>> mouseParticles;
 
     Ref<Object> cursor;
-    bool mChangeMesh = false;
     std::shared_ptr<engine::Mesh> cursorUnhold;
     std::shared_ptr<engine::Mesh> cursorHold;
     Vec3 mouseDisplacementGameCursor;

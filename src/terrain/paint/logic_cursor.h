@@ -28,6 +28,7 @@ private:
     float particlePositionVariation = 3;
 
     Ref<JX_GraphicsSprite> sprite;
+    Ref<Object> hudNoPaintingsLeft;
     float currentTimeBetweenPaintParticles = 0;
     bool showParticleEffect = false;
 };

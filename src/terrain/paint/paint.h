@@ -16,9 +16,12 @@ class JX_Terrain;
 /// One mesh of paint of one colour. Removed quads are only hidden, until none is left and the mesh is cleared.
 class JX_Paint : public engine::Component {
 public:
-    void PreInitialize();
+    /// An empty mesh at the origin, from a template with a paint and a mesh renderer.
+    static Ref<JX_Paint> Create(const engine::Template& paintTemplate);
+
     void Initialize(TerrainColor paintColor, float removingDistanceRadium);
-    bool AvailableForUse() const { return availableForUse; }
+
+    void OnLateUpdate() override { geometry.UpdateMesh(); }
 
     void SetMaterial(std::shared_ptr<engine::Material> material);
     void SetVisible(bool visible);
@@ -26,12 +29,11 @@ public:
     void AddQuad(const JX_PaintQuad& quad, float z);
     /// Shrinks fresh quads, and moves flying ones at the given speed.
     void UpdatePaintings(float speed);
-    void UpdateMesh() { geometry.UpdateMesh(); }
 
     TerrainColor GetColor() const { return color; }
     bool IsEmpty() const { return quads.empty(); }
     /// Whether a new pack may be added.
-    bool HasRoom(int maxQuads) const { return !erasedAPainting && std::ssize(quads) < maxQuads; }
+    bool HasRoom(int maxQuads) const { return removedCount == 0 && std::ssize(quads) < maxQuads; }
     bool QuadOverlapsBounds(const JX_Quad& area) const { return !IsEmpty() && bounds.Overlaps(area); }
     bool HasPaintingInsideRadium(Vec3 center, float radius) const;
 
@@ -45,15 +47,15 @@ public:
     void Repaint(const JX_Terrain& terrain, const JX_Quad& area) const;
 
 protected:
-    enum class QuadState : std::uint8_t { Steady, Growing, Flying, Removed };
+    enum class QuadState : std::uint8_t { Laid, Flying, Removed };
 
     /// What the game knows of a quad. Tests read this and not the mesh, so that animation has no effect on play.
     struct Quad {
         PaintRect rect;
-        QuadState state = QuadState::Steady;
+        QuadState state = QuadState::Laid;
         bool startsPack = true;
 
-        bool IsPaint() const { return state == QuadState::Steady || state == QuadState::Growing; }
+        bool IsLaid() const { return state == QuadState::Laid; }
     };
 
     virtual float GetDecreaseSpeed() const;
@@ -84,7 +86,6 @@ private:
 
     TerrainColor color = TerrainColor::White;
     float removingDistance = 0;
-    bool availableForUse = true;
 
     JX_PaintGeometry geometry;
     std::vector<Quad> quads;
@@ -92,5 +93,4 @@ private:
     std::vector<Flight> flying;
     PaintRect bounds;
     std::size_t removedCount = 0;
-    bool erasedAPainting = false;
 };

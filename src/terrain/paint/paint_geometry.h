@@ -1,7 +1,8 @@
 #pragma once
 
-#include <array>
 #include <memory>
+#include <span>
+#include <vector>
 
 #include "terrain/paint/paint_quad.h"
 
@@ -21,13 +22,13 @@ public:
     void SetRect(std::size_t quad, const PaintRect& rect);
     void SetDepth(std::size_t quad, float z);
     /// Lower left, lower right, upper right, upper left.
-    std::span<Vec3, 4> EditCorners(std::size_t quad);
+    std::span<Vec3> EditCorners(std::size_t quad);
     void UpdateMesh();
 
 private:
     std::shared_ptr<engine::Mesh> mesh;
     std::vector<Vec3> vertices;
-    std::vector<Vec2> uv;
+    std::vector<Vec2> uvs;
     std::vector<int> triangles;
     bool hasChangedVertices = false;
     bool hasChangedTriangles = false;

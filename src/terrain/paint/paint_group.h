@@ -13,8 +13,9 @@ public:
     JX_PaintGroup(TerrainColor color, std::shared_ptr<engine::Material> material, engine::Template paintTemplate,
                   float removingDistance);
 
-    /// The mesh that receives quads; none before the first.
+    /// The mesh that receives quads, if there is one.
     Ref<JX_Paint> GetCurrentPaint() const { return currentPaint; }
+    void EndCurrentPaint() { currentPaint = nullptr; }
     /// Makes an empty mesh the current one.
     Ref<JX_Paint> FindEmptySlotOrCreateNewPaint();
     /// The material, first copied so that a change shows on this group alone.

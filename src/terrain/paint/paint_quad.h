@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/engine.h"
 #include "framework/quad.h"
 #include "terrain/terrain_color.h"
@@ -13,6 +15,8 @@ struct PaintRect {
 
     Vec2 Size() const { return max - min; }
     Vec2 Center() const { return (min + max) / 2.0f; }
+    /// Counter-clockwise from the lower left.
+    std::array<Vec2, 4> Corners() const { return {min, {max.x, min.y}, max, {min.x, max.y}}; }
     PaintRect Grown(Vec2 margin) const { return {min - margin, max + margin}; }
     /// The part between two places given from (0, 0) at the lower left to (1, 1) at the upper right.
     PaintRect Part(Vec2 from, Vec2 to) const { return {min + from * Size(), min + to * Size()}; }

@@ -9,3 +9,15 @@ enum class RemovePaintingsMode {
     GraphicsAndPhysics,
     GraphicsAndPhysicsNotRepaint,  // removes the quads only
 };
+
+constexpr bool Repaints(RemovePaintingsMode mode) {
+    return mode == RemovePaintingsMode::Physics || mode == RemovePaintingsMode::GraphicsAndPhysics;
+}
+
+constexpr bool RestoresCells(RemovePaintingsMode mode) {
+    return mode == RemovePaintingsMode::PhysicsNotRepaint || Repaints(mode);
+}
+
+constexpr bool RemovesQuads(RemovePaintingsMode mode) {
+    return mode != RemovePaintingsMode::PhysicsNotRepaint && mode != RemovePaintingsMode::Physics;
+}

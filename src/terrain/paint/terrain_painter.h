@@ -12,17 +12,15 @@
 class JX_Terrain;
 
 /// The paint that is seen: meshes of dabs, and over them meshes of the rim that follows the ground's outline. Quads
-/// are queued first, and then applied or reverted together. Its owner calls `UpdatePaintings` every frame.
+/// are queued first, and then applied together. Its owner calls `UpdatePaintings` every frame.
 class JX_TerrainPainter : public engine::Component {
 public:
     /// Permanent paint lies behind the player's, and outlasts a checkpoint's wipe.
     void InitializeTerrainPainter(float removeSpeed, float removingDistanceRadium, bool isPermanent = false,
-                                  float zDisplacement = 0, const engine::Template& paintTemplate = {});
+                                  float depthShift = 0, const engine::Template& paintTemplate = {});
 
-    // Queueing.
+    // Queueing. The dabs of one queue form a pack, and are removed together.
 
-    /// The quads queued from now on are removed together.
-    void StartPack() { newPack = true; }
     /// One whole dab, centred on the position.
     void PaintQuad(TerrainColor color, bool doRecentVertexAnimation, Vec2 position);
     void PaintQuad(TerrainColor color, bool doRecentVertexAnimation, const PaintRect& rect, const PaintRect& uv);
@@ -32,7 +30,6 @@ public:
     void PaintRemovingQuad(TerrainColor color, bool doRecentVertexAnimation, Vec2 position, Ref<Object> target);
     int GetNumberOfPaintedQuads() const { return static_cast<int>(quadsToPaint.size()); }
     void ApplyChanges();
-    void RevertChanges();
 
     void UpdatePaintings();
 
@@ -64,11 +61,15 @@ public:
 private:
     /// The dabs, or the rims, of all inks.
     struct Coat {
+        template <class Visitor>
+        void ForEachPaint(Visitor&& visit) const;
+        int RemoveStrayQuads(const JX_Terrain& terrain, const JX_Quad& area) const;
+
         std::map<TerrainColor, JX_PaintGroup> groups;
         std::vector<Ref<JX_Paint>> paintsSortedByZ;  // from the back to the front
     };
 
-    void StartPaint(Coat& coat, TerrainColor color);
+    void ClearQueues();
     void AddQuadToGroups(const JX_PaintQuad& quad, bool isBorder);
     void AddQuad(Coat& coat, const JX_PaintQuad& quad, float z);
     void RemoveOldColorBorders();
@@ -79,7 +80,6 @@ private:
     std::vector<JX_PaintQuad> bordersToPaint;
     std::vector<JX_PaintQuad> removingQuadsToPaint;
     TerrainColor lastTerrainColor = TerrainColor::White;
-    bool newPack = true;
     bool visible = true;
     bool isPermanentPainting = false;
     float removePaintingsSpeed = 0;

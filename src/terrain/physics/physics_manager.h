@@ -7,6 +7,7 @@
 #include "framework/manager.h"
 #include "framework/quad.h"
 #include "terrain/electricity/pathfinding_module.h"
+#include "terrain/ground/terrain_pair.h"
 #include "terrain/ground/terrain_streamer.h"
 #include "terrain/paint/paint_stroke.h"
 #include "terrain/paint/remove_paintings_mode.h"
@@ -67,7 +68,6 @@ public:
 
     // Paint.
     void PaintNextTouch(float screenX, float screenY, bool newLine);
-    void EndCurrentPaint();
     void FastAccessChangeColor(TerrainColor color);
     bool HasTouchedPaintableLastFrame() const;
     bool PaintPoint(Vec3 worldPoint, TerrainColor color, bool doRecentVertexAnimation,
@@ -186,6 +186,7 @@ private:
     int mCurrentFrames = 0;
     int mFramesToChangeTime = 20;
 
+    std::vector<TerrainPair> levelDisabledTerrainConnections;
     PaintStroke stroke;
     std::vector<Ref<JX_TerrainPainter>> terrainPainterObjects;
     bool hasDeletedAllPaintingsThisFrame = false;
