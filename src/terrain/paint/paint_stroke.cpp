@@ -28,9 +28,10 @@ void PaintStroke::PaintNextTouch(Vec2 screenPoint, bool newLine) {
     spritePaintedColor = brushes.GetSelectedBrushTerrainColor();
     hasTouchedPaintable = false;
 
-    const Vec3 worldPoint = JX_GameCamera::Instance->ScreenToWorldPoint(Vec3(screenPoint, 0));
+    const Vec3 worldPoint = JX_GameCamera::Instance->GetCamera()->ScreenToWorldPoint(Vec3(screenPoint, 0));
     Vec2 pixel;
-    const Ref<JX_Terrain> piece = JX_PhysicsManager::Instance->CalculateCurrentTerrain(worldPoint, lastTerrainPainted, pixel);
+    const Ref<JX_Terrain> piece =
+        JX_PhysicsManager::Instance->CalculateCurrentTerrain(worldPoint, lastTerrainPainted, pixel);
     const bool first = newLine || firstTouch || !lastTerrainPainted;
     const bool samePiece = piece && piece == lastTerrainPainted;
     hasTouchedPaintableLastTimePainted = hasTouchedPaintableLastTimePainted && samePiece;
@@ -38,7 +39,8 @@ void PaintStroke::PaintNextTouch(Vec2 screenPoint, bool newLine) {
     if (piece) piece->ForceLoadEntireTerrain();
     if (piece && piece->IsReaded()) {
         if (first || samePiece) {
-            hasTouchedPaintable = piece->PaintTouch(pixel, first, hasTouchedPaintableLastTimePainted, spritePaintedColor, lastSpriteColor);
+            hasTouchedPaintable = piece->PaintTouch(pixel, first, hasTouchedPaintableLastTimePainted,
+                                                    spritePaintedColor, lastSpriteColor);
         } else {
             CrossSeam(*lastTerrainPainted, *piece, worldPoint);
         }
@@ -56,7 +58,9 @@ void PaintStroke::PaintNextTouch(Vec2 screenPoint, bool newLine) {
 void PaintStroke::CrossSeam(JX_Terrain& from, JX_Terrain& to, Vec2 worldPoint) {
     const Vec2 direction = engine::Normalized(worldPoint - lastWorldPoint);
     const float length = glm::distance(worldPoint, lastWorldPoint);
-    const auto pointAt = [&](float walked) { return walked < length ? lastWorldPoint + direction * walked : worldPoint; };
+    const auto pointAt = [&](float walked) {
+        return walked < length ? lastWorldPoint + direction * walked : worldPoint;
+    };
 
     float exit = 0;
     while (exit < length && from.quad.IsPointInsideQuad(pointAt(exit + 1))) ++exit;
@@ -64,7 +68,9 @@ void PaintStroke::CrossSeam(JX_Terrain& from, JX_Terrain& to, Vec2 worldPoint) {
     while (entry < length && !to.quad.IsPointInsideQuad(pointAt(entry))) ++entry;
 
     TerrainColor spriteColor = spritePaintedColor;
-    hasTouchedPaintable = from.PaintTouch(from.ToPixel(pointAt(exit)), false, hasTouchedPaintableLastFrame, spriteColor, lastSpriteColor);
-    to.PaintTouch(to.ToPixel(pointAt(entry + 1)), true, hasTouchedPaintableLastTimePainted, spriteColor, lastSpriteColor);
+    hasTouchedPaintable =
+        from.PaintTouch(from.ToPixel(pointAt(exit)), false, hasTouchedPaintableLastFrame, spriteColor, lastSpriteColor);
+    to.PaintTouch(to.ToPixel(pointAt(entry + 1)), true, hasTouchedPaintableLastTimePainted, spriteColor,
+                  lastSpriteColor);
     to.PaintTouch(to.ToPixel(worldPoint), false, hasTouchedPaintableLastFrame, spriteColor, lastSpriteColor);
 }
