@@ -9,6 +9,7 @@ class AudioDevice;
 class Display;
 class Files;
 class InputSource;
+class MediaDecoder;
 class System;
 
 class Clock {
@@ -42,6 +43,7 @@ struct Services {
     Files* files = nullptr;
     System* system = nullptr;
     AudioDevice* audio = nullptr;
+    const MediaDecoder* media = nullptr;
 };
 
 }  // namespace engine

@@ -1,0 +1,215 @@
+#include "engine/graphics/drawing/batcher.h"
+
+#include "engine/graphics/material.h"
+#include "engine/graphics/mesh.h"
+
+namespace engine {
+namespace {
+
+/// Below this, cutting a quad up costs more in draw calls than it saves in pixels.
+constexpr float kLargeQuadPixels = 200 * 200;
+constexpr float kMaxRepeatsToCut = 64;
+constexpr float kUvTolerance = 1e-4f;
+constexpr float kClipTolerance = 1e-5f;
+
+struct Ink {
+    Color tint;
+    Color added;
+};
+
+Color Premultiplied(Color color) {
+    const float alpha = Clamp01(color.a);
+    return {color.r * alpha, color.g * alpha, color.b * alpha, alpha};
+}
+
+Pixel ToPixel(Color color) {
+    const auto channel = [](float value) { return static_cast<std::uint8_t>(Clamp01(value) * 255 + 0.5f); };
+    return {channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
+}
+
+Ink InkOf(const Shape& shape) {
+    const Material& material = *shape.material;
+    const Color color = material.GetColor();
+    Ink ink{Premultiplied(color)};
+    switch (material.GetShader().Role()) {
+        case ColorRole::Tint: break;
+        case ColorRole::Light: ink.tint.a = 0; break;
+        case ColorRole::Transparency: ink.tint = Premultiplied(color.WithAlpha(1 - color.a)); break;
+        case ColorRole::Added:
+            ink.tint = Premultiplied(material.GetColor(kMultiplyColor));
+            ink.added = color.WithAlpha(0) * ink.tint.a;
+            break;
+    }
+    // An outline fades faster than its letters, or it would show through them.
+    return shape.recolor ? Ink{Premultiplied(*shape.recolor) * (ink.tint.a * ink.tint.a)} : ink;
+}
+
+bool IsInvisible(const Material& material, const Ink& ink) {
+    const Shader& shader = material.GetShader();
+    if (shader.IsPlain()) return ToPixel(ink.tint) == Pixel();
+    return !shader.Switch().empty() && material.GetFloat(shader.Switch()) == 0;
+}
+
+bool DrawAlike(const Material* a, const Material* b) {
+    if (!a || !b) return a == b;
+    const Shader& shader = a->GetShader();
+    return &shader == &b->GetShader() && !shader.ReadsScreen() &&
+           std::ranges::all_of(shader.Uniforms(),
+                               [&](const auto& uniform) { return *a->Find(uniform.name) == *b->Find(uniform.name); });
+}
+
+Vec2 OnScreen(const Vertex& vertex) {
+    return glm::clamp(Vec2(vertex.position), -1.0f, 1.0f);
+}
+
+/// The vertex of an upright quad at which its main texture has that coordinate.
+Vertex VertexAt(Vec2 uv, const Vertex& low, const Vertex& high) {
+    const Vec2 t = (uv - low.uv) / (high.uv - low.uv);
+    const Vec2 position = Vec2(low.position) + Vec2(high.position - low.position) * t;
+    return {Vec3(position, low.position.z), uv, low.meshUv + (high.meshUv - low.meshUv) * t, low.tint, low.added};
+}
+
+/// The least and the greatest texture coordinate of the part of an upright quad that is on screen.
+std::pair<Vec2, Vec2> VisibleUvs(const Vertex& low, const Vertex& high) {
+    const Vec2 uvPerClip = (high.uv - low.uv) / Vec2(high.position - low.position);
+    const Vec2 a = low.uv + (OnScreen(low) - Vec2(low.position)) * uvPerClip;
+    const Vec2 b = high.uv + (OnScreen(high) - Vec2(high.position)) * uvPerClip;
+    return {glm::min(a, b), glm::max(a, b)};
+}
+
+}  // namespace
+
+void MakeResident(Texture& texture, RenderDevice& device) {
+    if (texture.onDevice) return;
+    if (texture.IsBlank()) return device.Upload(texture, nullptr);
+    const Image image = texture.Survey();
+    device.Upload(texture, &image);
+}
+
+void Batcher::Add(const Shape& shape, const Mat4& toClip) {
+    const Material& material = *shape.material;
+    const Shader& shader = material.GetShader();
+    const Ink ink = InkOf(shape);
+    if (IsInvisible(material, ink)) return;
+
+    const DrawState state{.material = shader.IsPlain() ? nullptr : &material,
+                          .texture = shape.texture ? shape.texture : material.Find(kMainTexture)->texture.get()};
+    if (state.texture) MakeResident(*state.texture, device);
+    PlaceCorners(shape, toClip, ink.tint, ink.added);
+
+    if (shader.IsTrimmed() && state.texture && state.texture->GetCoverage() && IsLargeUprightQuad(*shape.mesh)) {
+        AddCovered(state, shader.IsPlain() && corners.front().tint.a == 255);
+    } else {
+        AddTriangles(shape.mesh->Triangles(), state);
+    }
+}
+
+void Batcher::Flush() {
+    if (batch.empty()) return;
+    device.Draw(current, batch);
+
+    ++stats.drawCalls;
+    for (std::size_t i = 0; i < batch.size(); i += 3) {
+        const Vec2 a = OnScreen(batch[i + 1]) - OnScreen(batch[i]);
+        const Vec2 b = OnScreen(batch[i + 2]) - OnScreen(batch[i]);
+        stats.pixelsFilled += std::abs(a.x * b.y - a.y * b.x) * viewport.x * viewport.y / 8;
+    }
+    batch.clear();
+}
+
+void Batcher::PlaceCorners(const Shape& shape, const Mat4& toClip, Color tint, Color added) {
+    const auto vertices = shape.mesh->Vertices();
+    const auto uvs = shape.mesh->Uvs();
+    const auto colors = shape.mesh->Colors();
+    const Vec2 scale = shape.material->TextureScale();
+    const Vec2 offset = shape.material->TextureOffset();
+
+    Vertex corner{.tint = ToPixel(tint), .added = ToPixel(added)};
+    corners.clear();
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        corner.position = toClip * Vec4(vertices[i], 1);
+        corner.meshUv = i < uvs.size() ? uvs[i] : Vec2();
+        corner.uv = corner.meshUv * scale + offset;
+        if (i < colors.size()) {
+            corner.tint = ToPixel(tint * Premultiplied(colors[i]));
+            corner.added = ToPixel(added * colors[i].a);
+        }
+        corners.push_back(corner);
+    }
+}
+
+bool Batcher::IsLargeUprightQuad(const Mesh& mesh) const {
+    if (corners.size() != 4 || mesh.Triangles().size() != 6 || !mesh.Colors().empty()) return false;
+    const Vertex& low = corners[0];
+    const Vertex& high = corners[2];
+    const Vec2 pixels = glm::abs(OnScreen(high) - OnScreen(low)) * viewport / 2.0f;
+    if (pixels.x * pixels.y < kLargeQuadPixels) return false;
+
+    const auto isCorner = [&](const Vertex& corner, const Vertex& column, const Vertex& row) {
+        return glm::distance(corner.position, Vec3(column.position.x, row.position.y, low.position.z)) <
+                   kClipTolerance &&
+               corner.uv == Vec2(column.uv.x, row.uv.y);
+    };
+    const auto [minUv, maxUv] = VisibleUvs(low, high);
+    const Vec2 repeats = glm::ceil(maxUv - minUv);
+    return isCorner(corners[1], high, low) && isCorner(corners[2], high, high) && isCorner(corners[3], low, high) &&
+           repeats.x * repeats.y > 0 && repeats.x * repeats.y <= kMaxRepeatsToCut;
+}
+
+/// Draws only the parts of the quad where its picture shows, in calls of their own: one colour throughout a call is
+/// what lets a software renderer take its fastest way.
+void Batcher::AddCovered(DrawState state, bool isOpaque) {
+    const Coverage& coverage = *state.texture->GetCoverage();
+    Flush();
+    AddPatches(coverage.translucent, state);
+    state.blends = !isOpaque;
+    AddPatches(coverage.solid, state);
+    Flush();
+}
+
+void Batcher::AddPatches(std::span<const PixelRect> patches, const DrawState& state) {
+    const Vertex& low = corners[0];
+    const Vertex& high = corners[2];
+    const auto [minUv, maxUv] = VisibleUvs(low, high);
+    const Vec2 textureSize(state.texture->Width(), state.texture->Height());
+
+    Use(state);
+    for (Vec2 tile = glm::floor(minUv); tile.y < maxUv.y; ++tile.y) {
+        for (tile.x = std::floor(minUv.x); tile.x < maxUv.x; ++tile.x) {
+            for (const auto& [x, y, width, height] : patches) {
+                const Vec2 from = glm::max(tile + Vec2(x, y) / textureSize, minUv);
+                const Vec2 to = glm::min(tile + Vec2(x + width, y + height) / textureSize, maxUv);
+                if (from.x >= to.x || from.y >= to.y) continue;
+                for (const Vec2& uv : {from, {to.x, from.y}, to, from, to, {from.x, to.y}}) {
+                    batch.emplace_back(VertexAt(uv, low, high)).uv -= tile;
+                }
+            }
+        }
+    }
+}
+
+void Batcher::AddTriangles(std::span<const int> triangles, DrawState state) {
+    // A picture that is shown only once is clamped, or its opposite edge would bleed in.
+    for (const Vertex& corner : corners) {
+        state.repeatsU |= std::abs(corner.uv.x - 0.5f) > 0.5f + kUvTolerance;
+        state.repeatsV |= std::abs(corner.uv.y - 0.5f) > 0.5f + kUvTolerance;
+    }
+    Use(state);
+
+    const auto exists = [&](int index) { return static_cast<std::size_t>(index) < corners.size(); };
+    const auto isTooNear = [&](int index) { return corners[index].position.z < -1; };
+    for (; triangles.size() >= 3; triangles = triangles.subspan(3)) {
+        const auto triangle = triangles.first<3>();
+        if (!std::ranges::all_of(triangle, exists) || std::ranges::all_of(triangle, isTooNear)) continue;
+        for (const int index : triangle) batch.push_back(corners[index]);
+    }
+}
+
+void Batcher::Use(const DrawState& state) {
+    DrawState sameMaterial = state;
+    sameMaterial.material = current.material;
+    if (!batch.empty() && (sameMaterial != current || !DrawAlike(state.material, current.material))) Flush();
+    current = state;
+}
+
+}  // namespace engine

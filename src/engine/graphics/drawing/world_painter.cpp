@@ -1,0 +1,100 @@
+#include "engine/graphics/drawing/world_painter.h"
+
+#include <deque>
+#include <future>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/graphics/camera.h"
+#include "engine/graphics/drawing/glyph_sheet.h"
+#include "engine/graphics/overlay.h"
+#include "engine/graphics/renderer.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+namespace {
+
+constexpr std::size_t kParallelDecodes = 6;
+
+bool ClearsScreen(const Camera& camera) {
+    return !camera.target && camera.clearColor && camera.viewport == Vec4(0, 0, 1, 1);
+}
+
+}  // namespace
+
+DrawStats WorldPainter::Draw(World& world) {
+    const Resolution size = GetDisplay().Size();
+    const PixelRect screen{0, 0, size.width, size.height};
+    UploadNewTextures();
+    queue.cameras.clear();
+    queue.renderers.clear();
+    world.Run(Callback::Draw, [this](Component& component) { component.OnDraw(queue); });
+
+    batcher.stats = {};
+    device.BeginFrame(size);
+    if (queue.cameras.empty() || !ClearsScreen(*queue.cameras.front())) device.BeginPass(nullptr, screen, kBlack);
+    for (const Camera* camera : queue.cameras) DrawView(*camera);
+    DrawOverlay(screen);
+    return batcher.stats;
+}
+
+void WorldPainter::UploadNewTextures() {
+    auto& waiting = WorldLocal<NewTextures>().textures;
+    if (waiting.empty()) return;
+
+    std::deque<std::pair<TexturePtr, std::future<Image>>> decoding;
+    const auto uploadOldest = [&] {
+        const Image image = decoding.front().second.get();
+        device.Upload(*decoding.front().first, &image);
+        decoding.pop_front();
+    };
+    for (const auto& entry : std::exchange(waiting, {})) {
+        const TexturePtr texture = entry.lock();
+        if (!texture || texture->onDevice) continue;
+        decoding.emplace_back(texture, std::async(std::launch::async, &Texture::Survey, texture.get()));
+        if (decoding.size() == kParallelDecodes) uploadOldest();
+    }
+    while (!decoding.empty()) uploadOldest();
+}
+
+void WorldPainter::DrawView(const Camera& camera) {
+    const GlyphSheet& glyphs = WorldLocal<GlyphSheet>();
+    const int generation = glyphs.Generation();
+    Collect(camera);
+    // The texts that were collected before the sheet filled up have lost their glyphs.
+    if (glyphs.Generation() != generation) Collect(camera);
+
+    if (camera.target) MakeResident(*camera.target, device);
+    device.BeginPass(camera.target.get(), camera.PixelViewport(), camera.clearColor);
+    batcher.SetViewport(camera.PixelViewport());
+    list.Draw(batcher);
+}
+
+void WorldPainter::Collect(const Camera& camera) {
+    list.Begin(camera.WorldToClip(), camera.Owner().Rotation() * Vec3(0, 0, 1),
+               static_cast<float>(camera.PixelViewport().height) / (2 * camera.size));
+    for (Renderer* renderer : queue.renderers) {
+        if (camera.Shows(renderer->Owner().GetLayer())) Guard(*renderer, [&] { renderer->Submit(list); });
+    }
+}
+
+void WorldPainter::DrawOverlay(PixelRect screen) {
+    const auto items = WorldLocal<Overlay>().Items();
+    if (items.empty()) return;
+    if (!overlayQuad) {
+        overlayQuad = Mesh::Quad({1, 1});
+        overlayMaterial = std::make_shared<Material>();
+    }
+
+    device.BeginPass(nullptr, screen, std::nullopt);
+    batcher.SetViewport(screen);
+    const Mat4 fromTopLeft = glm::ortho<float>(0, screen.width, screen.height, 0);
+    for (const auto& [area, picture] : items) {
+        const Mat4 centered = glm::translate(fromTopLeft, {area.x + area.width / 2, area.y + area.height / 2, 0});
+        batcher.Add({overlayQuad.get(), overlayMaterial.get(), picture.get()},
+                    glm::scale(centered, {area.width, -area.height, 1}));
+    }
+    batcher.Flush();
+}
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/graphics/drawing/batcher.h"
+#include "engine/graphics/drawing/draw_queue.h"
+#include "engine/graphics/material.h"
+#include "engine/graphics/mesh.h"
+
+namespace engine {
+
+class World;
+
+/// Draws a world's frames on a device. Keep one for as long as both live: it reuses its memory from frame to frame.
+class WorldPainter {
+public:
+    explicit WorldPainter(RenderDevice& target) : device(target), batcher(target) {}
+
+    /// Uploads the pictures loaded since the last call, then draws each camera's view and the overlay.
+    DrawStats Draw(World& world);
+
+private:
+    void UploadNewTextures();
+    void DrawView(const Camera& camera);
+    void Collect(const Camera& camera);
+    void DrawOverlay(PixelRect screen);
+
+    RenderDevice& device;
+    Batcher batcher;
+    DrawQueue queue;
+    DrawList list;
+    MeshPtr overlayQuad;
+    MaterialPtr overlayMaterial;
+};
+
+}  // namespace engine
