@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/data/object_builder.h"
+#include "engine/graphics/pointer_pass.h"
 
 namespace engine {
 namespace {
@@ -47,6 +48,7 @@ void World::Step() {
     Run(Callback::LateUpdate, [](Component& component) {
         if (component.started) component.OnLateUpdate();
     });
+    RunPointerPass(*this);
 
     if (quitRequested) Shutdown();
     DestroyDoomed();
