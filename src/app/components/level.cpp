@@ -2,4 +2,7 @@
 #include "level/energy/energy_generator.h"
 #include "level/energy/energy_reciever.h"
 
-void app::RegisterLevel([[maybe_unused]] engine::Registry& registry) {}
+void app::RegisterLevel(engine::Registry& registry) {
+    registry.Add<JX_EnergyGenerator>();
+    registry.Add<JX_EnergyReciever>();
+}

@@ -49,7 +49,8 @@ std::vector<TerrainPosition> BoxOutline(TerrainPosition base, Vec2 boxSize) {
 
 }  // namespace
 
-void PathfindingTerrain::RestartPathfinding(TerrainPosition start, Vec2 startBox, TerrainPosition target, Vec2 targetBox) {
+void PathfindingTerrain::RestartPathfinding(TerrainPosition start, Vec2 startBox, TerrainPosition target,
+                                            Vec2 targetBox) {
     Clear();
     closedFinishList.clear();
     readerReleasesAtStart = JX_PhysicsManager::Instance->streamer.ReleaseCount();
@@ -61,7 +62,8 @@ void PathfindingTerrain::RestartPathfinding(TerrainPosition start, Vec2 startBox
     targetCells.insert(targetOutline.begin() + 1, targetOutline.end());
 
     const std::vector<TerrainPosition> startOutline = BoxOutline(SnappedToGrid(start), startBox);
-    for (const TerrainPosition cell : std::span(startOutline).first(startOutline.size() - 1)) InsertPositionToOpenList(cell, -1, 0);
+    for (const TerrainPosition cell : std::span(startOutline).first(startOutline.size() - 1))
+        InsertPositionToOpenList(cell, -1, 0);
     if (openList.Count() == 0) source->SetPathFindingEnded(false);
 }
 
@@ -97,12 +99,13 @@ PathfindingTerrain::Progress PathfindingTerrain::DoNextPathFindingIteration() {
             return Progress::Found;
         }
 
-        for (const glm::ivec2 direction : {kLeft, kRight, kDown, kUp}) {
+        for (const glm::ivec2& direction : {kLeft, kRight, kDown, kUp}) {
             InsertPositionToOpenList(Moved(node.cell, direction * GridStep()), index, node.parentCount + 1);
             ++actualIterations;
         }
         physics.IncreaseYellowIterationsThisFrame();
-        if (physics.GetNumberOfYellowIterationsThisFrame() >= physics.maxYellowIterationsPerFrame) return Progress::Searching;
+        if (physics.GetNumberOfYellowIterationsThisFrame() >= physics.maxYellowIterationsPerFrame)
+            return Progress::Searching;
         if (actualIterations > kMaxIterations) break;
     }
     return Progress::GivenUp;

@@ -20,8 +20,8 @@ void JX_PaintGeometry::Clear() {
 
 void JX_PaintGeometry::AddQuad(const PaintRect& rect, const PaintRect& uv, float z) {
     for (const int corner : kQuadTriangles) triangles.push_back(static_cast<int>(vertices.size()) + corner);
-    for (const Vec2 corner : rect.Corners()) vertices.emplace_back(corner, z);
-    for (const Vec2 corner : uv.Corners()) uvs.push_back(corner);
+    for (const Vec2& corner : rect.Corners()) vertices.emplace_back(corner, z);
+    for (const Vec2& corner : uv.Corners()) uvs.push_back(corner);
     hasChangedVertices = hasChangedTriangles = true;
 }
 
@@ -32,7 +32,8 @@ std::span<Vec3> JX_PaintGeometry::EditCorners(std::size_t quad) {
 
 void JX_PaintGeometry::SetRect(std::size_t quad, const PaintRect& rect) {
     const std::span<Vec3> corners = EditCorners(quad);
-    std::ranges::transform(rect.Corners(), corners.begin(), [z = corners[0].z](Vec2 corner) { return Vec3(corner, z); });
+    std::ranges::transform(rect.Corners(), corners.begin(),
+                           [z = corners[0].z](Vec2 corner) { return Vec3(corner, z); });
 }
 
 void JX_PaintGeometry::SetDepth(std::size_t quad, float z) {

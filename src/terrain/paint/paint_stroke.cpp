@@ -1,5 +1,6 @@
 #include "terrain/paint/paint_stroke.h"
 
+#include "engine/graphics/camera.h"
 #include "framework/camera/game_camera.h"
 #include "terrain/ground/terrain.h"
 #include "terrain/paint/brush_manager.h"
@@ -28,7 +29,7 @@ void PaintStroke::PaintNextTouch(Vec2 screenPoint, bool newLine) {
     spritePaintedColor = brushes.GetSelectedBrushTerrainColor();
     hasTouchedPaintable = false;
 
-    const Vec3 worldPoint = JX_GameCamera::Instance->GetCamera()->ScreenToWorldPoint(Vec3(screenPoint, 0));
+    const Vec3 worldPoint = JX_GameCamera::Instance->GetCamera()->ScreenToWorld(screenPoint);
     Vec2 pixel;
     const Ref<JX_Terrain> piece =
         JX_PhysicsManager::Instance->CalculateCurrentTerrain(worldPoint, lastTerrainPainted, pixel);
