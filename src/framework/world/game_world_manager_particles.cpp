@@ -42,12 +42,12 @@ JX_GameWorldManager::ParticleKind JX_GameWorldManager::KindOf(ParticleType type)
     switch (type) {
         case Ice: return {&iceParticles, iceParticle, preCreatedIceParticles};
         case Bounce: return {&bounceParticles, bounceParticle, preCreatedBounceParticles};
-        case Paint: return {&paintParticles, brushes.paintParticle, preCreatedPaintParticles};
+        case Paint: return {&paintParticles, brushes.GetPaintParticle(), preCreatedPaintParticles};
         case Sticked: return {&stickedParticles, stickedParticle, preCreatedStickedParticles};
         case Fire: return {&fireParticles, fireParticle, preCreatedFireParticles};
         case Spark: return {&sparkParticles, sparkParticle, preCreatedSparkParticles};
         case StickedFloor:
-            return {&stickedFloorParticles, brushes.stickedFloorParticle, preCreatedStickedFloorParticles};
+            return {&stickedFloorParticles, brushes.GetStickedFloorParticle(), preCreatedStickedFloorParticles};
         case JumpStart: return {&jumpParticles, jumpParticle, preCreatedJumpParticles};
         case Cursor: return {&cursorParticles, cursorParticle, preCreatedCursorParticles};
     }

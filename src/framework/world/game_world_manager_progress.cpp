@@ -29,7 +29,7 @@ void JX_GameWorldManager::ApplyConsequences(GameEvent event) {
     using enum GameEvent;
     switch (event) {
         case GetBlueColor: SetGameEventHappened(GetEraserColor); break;
-        case GetYellowColor: JX_PhysicsManager::Instance->electricityCanBeCut = true; break;
+        case GetYellowColor: JX_PhysicsManager::Instance->SetElectricityCanBeCut(true); break;
         case GameCleared:
             Profiles().UpdateSelectedProfileLevel(kFirstLevelNumber, true);
             SetGameEventHappened(UnlockedChallengeMode);
@@ -154,7 +154,7 @@ bool JX_GameWorldManager::UnviewedSettingsHappened(SettingsUnviewedElements elem
 }
 
 bool JX_GameWorldManager::RemoveUnviewedSettingsHappened(SettingsUnviewedElements element) {
-    return Profiles().RemoveUnviewedSettingsHappened(element);
+    return Profiles().RemoveUnviewedSettings(element);
 }
 
 int JX_GameWorldManager::GetUnviewedSettingsCount() const {

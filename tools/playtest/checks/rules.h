@@ -6,9 +6,15 @@ namespace playtest {
 
 struct Audit;
 
-// Each rule has a file of its own in this folder.
+// Each rule is defined in a file of this folder, named for its subject.
+void CheckBodiesAndSpritesHaveOwners(Audit& audit);
+void CheckTriggersCanFire(Audit& audit);
+void CheckLevelsHaveRoomsAndAStart(Audit& audit);
 
 inline constexpr std::initializer_list<void (*)(Audit&)> kRules = {
+    CheckBodiesAndSpritesHaveOwners,
+    CheckTriggersCanFire,
+    CheckLevelsHaveRoomsAndAStart,
 };
 
 }  // namespace playtest
