@@ -1,8 +1,38 @@
-#include "app/components.h"
-#include "level/energy/energy_generator.h"
 #include "level/energy/energy_reciever.h"
+#include "level/energy/energy_generator.h"
+#include "app/components.h"
+#include "level/auto_paint/logic_auto_paint.h"
+#include "level/flow/logic_change_level.h"
+#include "level/flow/logic_check_point.h"
+#include "level/node.h"
+#include "level/particles/logic_particle.h"
+#include "level/particles/logic_particle_fire.h"
+#include "level/particles/logic_particle_paint.h"
+#include "level/particles/logic_particle_sticked.h"
+#include "level/story/story_telling_text_display.h"
+#include "level/zezo/baby_zezo.h"
+#include "level/zezo/logic_zezo.h"
+#include "level/zezo/logic_zezo_aura.h"
+#include "level/zezo/logic_zezo_light.h"
+#include "level/zezo/logic_zezo_main_menu.h"
+#include "level/zezo/zezo_light_adjust_trigger.h"
 
 void app::RegisterLevel(engine::Registry& registry) {
+    registry.Add<JX_Node>();
+    registry.Add<JX_LogicAutoPaint>();
+    registry.Add<JX_LogicChangeLevel>();
+    registry.Add<JX_LogicCheckPoint>();
+    registry.Add<JX_LogicParticle>();
+    registry.Add<JX_LogicParticleFire>();
+    registry.Add<JX_LogicParticlePaint>();
+    registry.Add<JX_LogicParticleSticked>();
+    registry.Add<JX_StoryTellingTextDisplay>();
+    registry.Add<JX_BabyZezo>();
+    registry.Add<JX_LogicZezo>();
+    registry.Add<JX_LogicZezoAura>();
+    registry.Add<JX_LogicZezoLight>();
+    registry.Add<JX_LogicZezoMainMenu>();
+    registry.Add<JX_ZezoLightAdjustTrigger>();
     registry.Add<JX_EnergyGenerator>();
     registry.Add<JX_EnergyReciever>();
 }

@@ -1,3 +1,10 @@
 #include "app/components.h"
+#include "menus/menu_manager.h"
+#include "menus/social/adds_manager.h"
+#include "menus/social/social_network_manager.h"
 
-void app::RegisterMenus([[maybe_unused]] engine::Registry& registry) {}
+void app::RegisterMenus(engine::Registry& registry) {
+    registry.Add<JX_MenuManager>();
+    registry.Add<JX_AddsManager>();
+    registry.Add<JX_SocialNetworkManager>();
+}

@@ -1,10 +1,10 @@
 #include "level/zezo/baby_zezo.h"
 
 #include "framework/graphics/graphics_sprite_with_multiple_atlas.h"
-#include "framework/node.h"
 #include "framework/world/game_world_manager.h"
 #include "hud/focus/hud_focus_point_darkness.h"
 #include "hud/input/input_manager.h"
+#include "level/node.h"
 #include "terrain/physics/physics_character.h"
 
 namespace {
