@@ -5,9 +5,13 @@
 
 #include "app/components.h"
 #include "engine/audio/silent_audio_device.h"
+#include "engine/graphics/drawing/world_painter.h"
 #include "engine/scene/world.h"
 #include "platform/desktop_system.h"
 #include "platform/disk_files.h"
+#include "platform/graphics/gl_device.h"
+#include "platform/graphics/sdl_media_decoder.h"
+#include "platform/window.h"
 #include "playtest/project_folders.h"
 
 namespace playtest {
@@ -53,6 +57,12 @@ private:
     bool isTemporary;
 };
 
+struct Easel {
+    platform::Window context{"playtest", {1, 1}, platform::Window::Kind::Offscreen};
+    platform::GlDevice device{platform::GlDevice::Output::Offscreen};
+    engine::WorldPainter painter{device};
+};
+
 const engine::Registry& Classes() {
     static const engine::Registry registry = app::MakeRegistry();
     return registry;
@@ -73,6 +83,8 @@ struct HeadlessGame::Devices {
     platform::DiskFiles files{saves.Path()};
     BrowserlessSystem system;
     engine::SilentAudioDevice audio{clock};
+    platform::SdlMediaDecoder media;
+    std::optional<Easel> easel;  // set up for the first picture
 };
 
 HeadlessGame::HeadlessGame(Options givenOptions)
@@ -92,8 +104,10 @@ HeadlessGame::HeadlessGame(Options givenOptions)
                                     .display = &devices->display,
                                     .files = &devices->files,
                                     .system = &devices->system,
-                                    .audio = &devices->audio};
-    world = std::make_unique<engine::World>(Classes(), ProjectFolders(options.dataFolder, options.withFixtures), services);
+                                    .audio = &devices->audio,
+                                    .media = &devices->media};
+    world =
+        std::make_unique<engine::World>(Classes(), ProjectFolders(options.dataFolder, options.withFixtures), services);
 }
 
 HeadlessGame::~HeadlessGame() = default;
@@ -107,7 +121,19 @@ void HeadlessGame::Resize(engine::Resolution size) {
     options.size = devices->display.size = size;
 }
 
-void HeadlessGame::Screenshot(const std::string&) {}
+engine::DrawStats HeadlessGame::Draw() {
+    if (!devices->easel) devices->easel.emplace();
+    return devices->easel->painter.Draw(*world);
+}
+
+engine::Image HeadlessGame::Capture() {
+    Draw();
+    return devices->easel->device.Capture();
+}
+
+void HeadlessGame::Screenshot(const std::string& path) {
+    platform::SavePng(Capture(), path);
+}
 
 const std::vector<std::string>& HeadlessGame::OpenedAddresses() const {
     return devices->system.opened;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/desktop_controls.h"
@@ -11,7 +12,9 @@
 
 namespace engine {
 class World;
-}
+struct Image;
+struct DrawStats;
+}  // namespace engine
 
 namespace playtest {
 
@@ -38,7 +41,9 @@ public:
     void Step();
     void Push(engine::DeviceEvent event) { controls.Push(std::move(event)); }
     void Resize(engine::Resolution size);
-    /// Writes what the window would show, as a PNG file.
+    engine::DrawStats Draw();
+    /// What the window would show.
+    engine::Image Capture();
     void Screenshot(const std::string& path);
 
     engine::World& World() { return *world; }

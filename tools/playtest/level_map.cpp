@@ -1,3 +1,71 @@
 #include "playtest/level_map.h"
 
-void playtest::DrawLevelMap(const Options&, const std::string&, bool, const std::string&) {}
+#include "engine/graphics/camera.h"
+#include "engine/graphics/image.h"
+#include "framework/camera/game_camera.h"
+#include "framework/camera/screen.h"
+#include "platform/graphics/sdl_media_decoder.h"
+#include "playtest/player.h"
+#include "playtest/script.h"
+#include "playtest/start.h"
+
+namespace playtest {
+namespace {
+
+constexpr engine::Resolution kTilePixels{720, 540};
+constexpr Vec2 kTileSize{480, 360};  // units
+constexpr float kSettleSeconds = 1;
+
+struct Tiling {
+    Vec2 corner;
+    glm::ivec2 count;
+};
+
+Tiling CoverRooms() {
+    const auto rooms = engine::FindComponents<JX_Screen>();
+    if (rooms.empty()) throw Failure("the scene has no room");
+    Vec2 low(rooms[0]->quad.center), high = low;
+    for (const auto room : rooms) {
+        low = glm::min(low, Vec2(room->quad.leftBound, room->quad.bottomBound));
+        high = glm::max(high, Vec2(room->quad.rightBound, room->quad.topBound));
+    }
+    constexpr float kSlack = 0.05f;  // of a tile
+    return {low, glm::ceil((high - low) / kTileSize - kSlack)};
+}
+
+/// Backdrops follow the camera, so the map is put together from views, each taken with the world standing still.
+engine::Image View(HeadlessGame& game, Vec2 center) {
+    const auto camera = JX_GameCamera::Instance;
+    camera->ForceCameraPos(center);
+    game.Step();
+    camera->ForceCameraPos(center);
+    for (const auto other : engine::FindComponents<engine::Camera>()) other->hiddenLayers.emplace_back("Hud");
+    camera->GetCamera()->size = kTileSize.y / 2;
+    return game.Capture();
+}
+
+}  // namespace
+
+void DrawLevelMap(Options options, const std::string& scene, bool challenge, const std::string& path) {
+    options.size = kTilePixels;
+    HeadlessGame game(options);
+    Player player(game);
+    StartScene(player, scene, challenge ? Variant::Challenge : Variant::Normal);
+    player.Wait(kSettleSeconds);
+    engine::SetTimeScale(0);
+
+    const Tiling tiling = CoverRooms();
+    engine::Image map(tiling.count.x * kTilePixels.width, tiling.count.y * kTilePixels.height);
+    for (int row = 0; row < tiling.count.y; ++row) {
+        for (int column = 0; column < tiling.count.x; ++column) {
+            const engine::Image tile = View(game, tiling.corner + (Vec2(column, row) + 0.5f) * kTileSize);
+            for (int y = 0; y < kTilePixels.height; ++y) {
+                std::copy_n(&tile.At(0, y), kTilePixels.width,
+                            &map.At(column * kTilePixels.width, row * kTilePixels.height + y));
+            }
+        }
+    }
+    platform::SavePng(map, path);
+}
+
+}  // namespace playtest

@@ -7,6 +7,6 @@
 namespace playtest {
 
 /// Starts a level and writes all its rooms, without the HUD, as one PNG file.
-void DrawLevelMap(const Options& options, const std::string& scene, bool challenge, const std::string& path);
+void DrawLevelMap(Options options, const std::string& scene, bool challenge, const std::string& path);
 
 }  // namespace playtest

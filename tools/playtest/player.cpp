@@ -30,7 +30,7 @@ Vec2 VisiblePixelOf(Vec2 point) {
 std::optional<Vec2> FindPressablePixel(const std::string& name) {
     const auto object = FindNamed(name);
     const auto element = object ? object->GetComponent<JX_HudElement>() : nullptr;
-    for (const Vec2 place : {Vec2(0.5, 0.5), Vec2(0.2, 0.5), Vec2(0.8, 0.5), Vec2(0.5, 0.2), Vec2(0.5, 0.8)}) {
+    for (const Vec2& place : {Vec2(0.5, 0.5), Vec2(0.2, 0.5), Vec2(0.8, 0.5), Vec2(0.5, 0.2), Vec2(0.5, 0.8)}) {
         if (const auto pixel = app::PixelThatPresses(element, place)) return pixel;
     }
     return std::nullopt;
@@ -140,7 +140,8 @@ void Player::Monkey(float seconds) {
 }
 
 void Player::ActOnWhim() {
-    constexpr Key kKeys[] = {Key::Right, Key::Right, Key::Left, Key::Space, Key::Up, Key::Down, Key::Control, Key::Return};
+    constexpr Key kKeys[] = {Key::Right, Key::Right, Key::Left,    Key::Space,
+                             Key::Up,    Key::Down,  Key::Control, Key::Return};
     constexpr int kJitter = 40;  // pixels a frame
     const engine::Resolution screen = game.GetOptions().size;
     const engine::Input& input = engine::GetInput();
