@@ -52,8 +52,9 @@ bool Shader::ReadPragma(std::istream& words) {
     }
     if (name == "switch") return static_cast<bool>(words >> switchName);
     trimmed |= name == "trim";
+    planar |= name == "planar";
     readsScreen |= name == "screen";
-    return name == "trim" || name == "screen";
+    return name == "trim" || name == "planar" || name == "screen";
 }
 
 bool Shader::ReadUniform(std::istream& words) {

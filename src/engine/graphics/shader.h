@@ -35,6 +35,8 @@ public:
     bool IsPlain() const { return plain; }
     /// Whether it draws nothing where its main picture is clear.
     bool IsTrimmed() const { return plain || trimmed; }
+    /// Whether its further textures are laid by the vertices' x and y, and not by the mesh's texture coordinates.
+    bool IsPlanar() const { return planar; }
     bool ReadsScreen() const { return readsScreen; }
     /// The float at whose zero it draws nothing; may be empty.
     const std::string& Switch() const { return switchName; }
@@ -53,6 +55,7 @@ private:
     ColorRole role = ColorRole::Tint;
     bool plain = true;
     bool trimmed = false;
+    bool planar = false;
     bool readsScreen = false;
     std::string switchName;
     std::vector<Uniform> uniforms;

@@ -55,6 +55,7 @@ public:
     void ReloadPainting(int amount);
     void RefillPainting();
     bool CanPaint() const;
+    float GetMaxPainting() const { return maxPainting; }
     /// From 0 to 1.
     float GetRemainingPaintingPercentage() const { return remainingPainting / maxPainting; }
 

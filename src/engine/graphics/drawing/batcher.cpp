@@ -124,12 +124,15 @@ void Batcher::PlaceCorners(const Shape& shape, const Mat4& toClip, Color tint, C
     const Vec2 scale = shape.material->TextureScale();
     const Vec2 offset = shape.material->TextureOffset();
 
+    const bool isPlanar = shape.material->GetShader().IsPlanar();
+
     Vertex corner{.tint = ToPixel(tint), .added = ToPixel(added)};
     corners.clear();
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         corner.position = toClip * Vec4(vertices[i], 1);
         corner.meshUv = i < uvs.size() ? uvs[i] : Vec2();
         corner.uv = corner.meshUv * scale + offset;
+        if (isPlanar) corner.meshUv = vertices[i];
         if (i < colors.size()) {
             corner.tint = ToPixel(tint * Premultiplied(colors[i]));
             corner.added = ToPixel(added * colors[i].a);
