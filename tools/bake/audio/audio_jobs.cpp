@@ -15,8 +15,8 @@
 namespace bake {
 namespace {
 
-constexpr auto kSongVersion = "song 1";
-constexpr auto kEffectVersion = "effect 1\n";
+constexpr auto kSongVersion = "song 2";
+constexpr auto kEffectVersion = "effect 2\n";
 constexpr auto kVoiceVersion = "voice 1\n";
 
 /// Reports a fault that was found while listing the jobs, without keeping the others from running.

@@ -104,6 +104,8 @@ Signal Instrument::Play(const std::vector<Note>& notes) const {
         fluid_synth_noteon(synth.get(), 0, event.key, event.velocity);
     }
     RenderUntil(synth.get(), signal, signal.Length() + SampleCount(kRingOutSeconds));
+    // Harps and bells would go on for longer still.
+    signal.FadeOut(SampleCount(kRingOutSeconds / 2));
     return signal;
 }
 

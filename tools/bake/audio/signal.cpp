@@ -113,8 +113,12 @@ void Signal::TrimTail() {
         audible = std::max(audible, static_cast<size_t>(channel.rend() - last));
     }
     Resize(audible + fade);
+    FadeOut(fade);
+}
+
+void Signal::FadeOut(size_t length) {
     for (Samples& channel : channels) {
-        for (size_t i = 0; i < fade; ++i) channel.rbegin()[i] *= static_cast<float>(i) / static_cast<float>(fade);
+        for (size_t i = 0; i < length; ++i) channel.rbegin()[i] *= static_cast<float>(i) / static_cast<float>(length);
     }
 }
 

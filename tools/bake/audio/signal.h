@@ -25,6 +25,8 @@ struct Signal {
 
     /// Wraps whatever rings on past the period around to the start, so that the signal loops without a seam.
     void FoldIntoLoop(size_t period);
+    /// Over this many samples at the end.
+    void FadeOut(size_t length);
     /// Drops the inaudible end and fades out what is left of it.
     void TrimTail();
     /// Turns the peaks down smoothly until none passes the ceiling. The ends are treated as joined.
