@@ -21,7 +21,9 @@ std::vector<std::string> TakeDiary() {
 
 /// Writes down what happens to it, and does what the test tells it to.
 struct Witness : engine::Component {
-    static void Describe(engine::Schema<Witness>& schema) { schema.On(kPing, &Witness::Ping).On(kCount, &Witness::Count); }
+    static void Describe(engine::Schema<Witness>& schema) {
+        schema.On(kPing, &Witness::Ping).On(kCount, &Witness::Count);
+    }
 
     void OnCreate() override { Note("create"); }
     void OnStart() override { Note("start"); }
@@ -200,7 +202,7 @@ TEST_F(Scene, AnglesReadBackStably) {
     const auto object = engine::CreateObject("object");
     object->SetEulerAngles({135, 0, -30});
     EXPECT_EQ(object->EulerAngles(), Vec3(135, 0, 330));
-    for (const Vec3 angles : {Vec3(20, 130, 250), Vec3(0, 180, 0), Vec3(0, 0, 180), Vec3(300, 0, 95)}) {
+    for (const Vec3& angles : {Vec3(20, 130, 250), Vec3(0, 180, 0), Vec3(0, 0, 180), Vec3(300, 0, 95)}) {
         EXPECT_THAT(engine::EulerAngles(engine::Euler(angles)), IsAbout(angles));
     }
     EXPECT_THAT(engine::Euler(90, 0, 90) * Vec3(1, 0, 0), IsAbout(Vec3(0, 0, 1)));
