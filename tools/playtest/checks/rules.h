@@ -9,11 +9,13 @@ struct Audit;
 // Each rule is defined in a file of this folder, named for its subject.
 void CheckBodiesAndSpritesHaveOwners(Audit& audit);
 void CheckTriggersCanFire(Audit& audit);
+void CheckEffectsAndSongsExist(Audit& audit);
 void CheckLevelsHaveRoomsAndAStart(Audit& audit);
 
 inline constexpr std::initializer_list<void (*)(Audit&)> kRules = {
     CheckBodiesAndSpritesHaveOwners,
     CheckTriggersCanFire,
+    CheckEffectsAndSongsExist,
     CheckLevelsHaveRoomsAndAStart,
 };
 
