@@ -18,6 +18,9 @@ public:
     void EndAllowPaintingDuringTutorial() { allowPaintingDuringTutorial = false; }
     Vec2 GetRelativeClickPosition() const { return relativeClickPosition; }
 
+protected:
+    void DoOnClickEvents(Vec2 point) override { fingerPosition = point; }
+
 private:
     static constexpr int kNoFinger = -1;
 
@@ -25,6 +28,7 @@ private:
     bool Paint();
     void Rest();
 
+    Vec2 fingerPosition;
     int lastLockedTouchId = kNoFinger;
     bool allowPaintingDuringTutorial = false;
 };

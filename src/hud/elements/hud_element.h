@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/engine.h"
 #include "framework/quad.h"
 #include "hud/hud_alignment.h"

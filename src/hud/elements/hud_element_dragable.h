@@ -17,6 +17,6 @@ protected:
     bool grabbed = false;
 
 private:
-    Vec2 initialClickRelativePosition;
+    Vec2 grip;  // from the finger to the middle of the element
     bool wasActivatedLastFrame = false;
 };

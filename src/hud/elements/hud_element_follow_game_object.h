@@ -16,6 +16,6 @@ public:
     Ref<Object> gameobjectToControl;
 
 protected:
-    /// Centres the element on a point of the HUD, from its next placement on.
+    /// Centres the hit area on a point of the HUD; the object follows at its next placement.
     void CenterOn(Vec2 point);
 };

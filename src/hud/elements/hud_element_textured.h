@@ -12,6 +12,15 @@ class Mesh;
 /// One look of an element: a picture, centred and measured in HUD units.
 using HudMesh = std::shared_ptr<engine::Mesh>;
 
+namespace hud {
+
+/// The colour that draws a fader's material with that opacity.
+constexpr Color FaderColor(float opacity) {
+    return {0, 0, 0, 1 - opacity};
+}
+
+}  // namespace hud
+
 /// An element that shows a mesh, whose bounds are its size.
 class JX_HudElementTextured : public JX_HudElement {
 public:

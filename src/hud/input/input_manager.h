@@ -73,6 +73,7 @@ private:
         void Release();
     };
 
+    bool IsSlot(int fingerId) const { return fingerId >= 0 && fingerId < std::ssize(fingers); }
     void SetControl(bool can);
     void ReadTouches();
     void ProcessAccelerometerInput();

@@ -78,6 +78,7 @@ private:
     void SetInitialTexture();
     void SetTexturePalette(HudMesh mesh);
     void SetSlideTime(float seconds);
+    void SlideBars(void (JX_HudElement::*slide)());
     void EnableBars();
     void PlayFx(std::string_view sound);
 

@@ -13,22 +13,16 @@ public:
     void Reset() override;
     void OnLateUpdate() override;
     void SetClickQuad() override;
-    void Show() override;
-    void Hide() override { isHiding = true; }
     void ForceHide() override;
 
 private:
-    void StepFade();
+    void Swoop();
 
     float currentAlpha = 0;
-    float alphaWhenHidden = 0;
-    float alphaWhenShow = 1;
     float hideSpeed = 1.5f;  // alpha a second
     float showSpeed = 3.5f;
     float minScale = 0.5f;    // when fully shown
     float maxScale = 10;      // when it first appears
     float rotationSpeed = 1;  // radians a second
     float currentRotation = 0;
-    bool useSharedMaterial = true;
-    bool isHiding = false;
 };

@@ -17,6 +17,8 @@ protected:
 private:
     void PlaySamples();
     void StopSamples();
+
+    bool isPlayingSamples = false;
 };
 
 class JX_HudSlidingBarMusic : public HudVolumeBar {
