@@ -73,6 +73,8 @@ public:
     void LoadLevel(std::string level, bool changeSong, GameState startingGameState);
     /// Reloads the level in the other of normal and challenge mode, behind a white curtain.
     void ActivateChangeMode();
+    /// Loads the level again as its challenge, or as the normal one.
+    void SwitchMode();
     bool IsLoadingAnotherLevel() const { return loadAnotherLevel; }
     bool HasToSetNextLevelStartingGameState() const { return setNextLevelStartingGameState; }
     GameState GetNextLevelStartingGameState() const { return nextLevelStartingGameState; }
@@ -289,7 +291,6 @@ private:
     bool CanUpdatePhysics() const;
     void SendToLogicObjects(engine::Message<> message);
 
-    void SwitchMode();
     void ChangeLevel();
     void RecoverFromFailedLoad();
     void DestroyAllNonPersistentGameObjects();

@@ -13,7 +13,6 @@ public:
     void SetScale() override;
     void SetRotation() override;
     void SetClickQuad() override;
-    void Sync(Ref<JX_HudElement> source) override;
 
     /// Fades in from whatever alpha the curtain has.
     void Show() override;

@@ -13,7 +13,7 @@ public:
     void OnLateUpdate() override;
     void Show() override;
 
-    void SetTexture(std::shared_ptr<engine::Texture> texture);
+    void SetTexture(engine::TexturePtr texture);
     bool ComicEnded() const { return currentTime >= comicTime; }
 
 private:

@@ -1,13 +1,8 @@
 #pragma once
 
-#include <memory>
-
 #include "hud/curtain/hud_background_texture.h"
 #include "hud/curtain/loading_color.h"
 
-namespace engine {
-class Texture;
-}
 class JX_HudLoadingBall;
 class JX_HudLoadingStars;
 
@@ -32,7 +27,7 @@ private:
     Color GetBallColor() const;
     void HideBall();
 
-    std::shared_ptr<engine::Texture> blackTexture, whiteTexture, redTexture;
+    engine::TexturePtr blackTexture, whiteTexture, redTexture;
     LoadingColor currentLoadingColor = LoadingColor::Black;
     Ref<JX_HudLoadingBall> loadingBall;
     Ref<JX_HudLoadingStars> loadingSprite;

@@ -21,7 +21,7 @@ public:
 
     virtual void SetInitialText();
     virtual void ChangeToCurrentLanguageFont();
-    void SetText(std::string text);
+    void SetText(std::string_view text);
     void SetTextColor(Color color);
 
 protected:

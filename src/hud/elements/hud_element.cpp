@@ -70,12 +70,12 @@ void JX_HudElement::OnLateUpdate() {
 }
 
 void JX_HudElement::SetDrawn(bool drawn) {
-    if (const auto renderer = GetComponent<engine::Renderer>()) renderer->SetVisible(drawn);
+    if (const auto renderer = GetComponent<engine::Renderer>()) renderer->SetEnabled(drawn);
 }
 
 bool JX_HudElement::IsDrawn() const {
     const auto renderer = GetComponent<engine::Renderer>();
-    return renderer && renderer->IsVisible();
+    return renderer && renderer->IsEnabled();
 }
 
 Vec2 JX_HudElement::ReferenceSize() const {

@@ -1,16 +1,10 @@
 #pragma once
 
-#include <memory>
-
+#include "engine/graphics/assets.h"
 #include "hud/elements/hud_element.h"
 
-namespace engine {
-class Material;
-class Mesh;
-}  // namespace engine
-
 /// One look of an element: a picture, centred and measured in HUD units.
-using HudMesh = std::shared_ptr<engine::Mesh>;
+using HudMesh = engine::MeshPtr;
 
 namespace hud {
 
@@ -35,6 +29,7 @@ public:
     void Sync(Ref<JX_HudElement> source) override;
 
     virtual Vec2 CalculateMeshDimensions() const;
+    HudMesh GetMesh() const;
     /// Swaps the mesh and leaves the element's size as it was.
     void SetMesh(HudMesh mesh);
     /// Swaps the mesh and, if there is one, takes its size.

@@ -2,6 +2,10 @@
 
 #include "hud/elements/hud_button.h"
 
+namespace engine {
+class MeshRenderer;
+}
+
 /// A horizontal bar along which a finger sets a value from 0 to 1. Its knob is the child "HudSlidingBarValue".
 class JX_HudSlidingBar : public JX_HudButton {
 public:
@@ -12,7 +16,7 @@ public:
     void OnRemovedFromHudManager() override;
     void Reset() override;
     void ApplyHudElementEffects() override;
-    void ForceSelectedClickMesh(bool force) override;
+    void ForceSelectedClickMesh(bool force) override { mForceSelectedMesh = force; }
     void DoLeftIntroAction() override { SetSlidingBarValue(currentSlidingBarValue - margin / 2); }
     void DoRightIntroAction() override { SetSlidingBarValue(currentSlidingBarValue + margin / 2); }
 
@@ -27,9 +31,9 @@ protected:
 private:
     float PositionToValue(float position) const { return (position - margin) / (1 - 2 * margin); }
     float ValueToPosition(float value) const { return margin + value * (1 - 2 * margin); }
-    void UpdateSlidingBarValuePosition();
+    void UpdateKnob();
 
-    Ref<Object> slidingBarValue;
+    Ref<engine::MeshRenderer> slidingBarValue;
     HudMesh SelectedBall;  // the knob's looks; without them it keeps its own
     HudMesh NotSelectedBall;
     float margin = 0.2f;  // the share of the bar, at each end, that the knob stays out of

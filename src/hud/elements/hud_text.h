@@ -31,7 +31,7 @@ public:
     virtual void SetSelected(bool selected);
 
     Ref<engine::TextMesh> GetTextMesh() const { return textMesh; }
-    void SetText(std::string text);
+    void SetText(std::string_view text);
     void SetTextColor(Color color);
     Vec2 CalculateMeshDimensions() const;
     /// Fits the hit area to the text as it now reads.

@@ -3,6 +3,10 @@
 #include "hud/elements/hud_element_textured.h"
 #include "hud/focus/darkness_type.h"
 
+namespace engine {
+class Renderer;
+}
+
 /// Darkens everything but a hole around one point. It shows by closing in on the point and hides by opening out.
 class JX_HudFocusPointDarkness : public JX_HudElementTextured {
 public:
@@ -13,6 +17,7 @@ public:
     void OnCreate() override { Instance = this; }
     void Initialize() override;
     void OnInitializeLevel() override { ForceHide(); }
+    void OnRemovedFromHudManager() override { ForceHide(); }
     void Reset() override;
     void OnLateUpdate() override;
     void SetScale() override;
@@ -29,8 +34,9 @@ public:
 private:
     void SetAllDrawn(bool drawn);
 
-    std::shared_ptr<engine::Material> fullDarknessMaterial, translucidMaterial;
-    std::shared_ptr<engine::Material> sidesFullDarknessMaterial, sidesTranslucidMaterial;
+    std::vector<Ref<engine::Renderer>> sheets;  // the hole and the quads around it
+    engine::MaterialPtr fullDarknessMaterial;
+    engine::MaterialPtr translucidMaterial;
     Vec3 minScale{1, 1, 1};
     Vec3 maxScale{1, 1, 1};
     float currentScale = 1;     // 0 closed in, 1 opened out
@@ -38,4 +44,5 @@ private:
     bool initialTransition = false;
     bool isHiding = false;
     bool TorchEffect = false;
+    float torchPhase = 0;  // radians
 };

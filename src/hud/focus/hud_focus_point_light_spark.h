@@ -39,5 +39,4 @@ private:
     Ref<JX_HudLightSparkElement> hudLight;
     Ref<JX_HudLightSparkElement> spark;
     Pulse alpha{.value = 1, .rising = false};
-    bool isCompletelyHidden = false;
 };

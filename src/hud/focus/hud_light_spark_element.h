@@ -26,6 +26,8 @@ public:
     using JX_HudElement::PlaceAt;
 
 private:
+    void Animate();
+
     JX_HudLightSparkElementParameters parameters;
     float currentRotation = 0;  // degrees
     float currentScale = 0;

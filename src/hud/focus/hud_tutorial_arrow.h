@@ -6,6 +6,10 @@
 #include "hud/elements/hud_element.h"
 #include "hud/pulse.h"
 
+namespace engine {
+class Renderer;
+}
+
 /// An arrow that bobs toward a point. Each child is one arrow, at unit distance on its side; one is drawn at a time.
 class JX_HudTutorialArrow : public JX_HudElement {
 public:
@@ -13,11 +17,12 @@ public:
 
     void Initialize() override;
     void OnInitializeLevel() override { ForceHide(); }
+    void OnRemovedFromHudManager() override { ForceHide(); }
     void Reset() override;
     void OnLateUpdate() override;
     void SetScale() override {}
     void SetRotation() override;
-    void Show() override;
+    void Show() override { hidden = isHiding = false; }
     void Hide() override { isHiding = true; }
     void ForceHide() override;
     void ForceShow();
@@ -29,12 +34,11 @@ public:
 
 private:
     struct Arrow {
-        Ref<Object> object;
+        Ref<engine::Renderer> renderer;
         Vec3 side;
     };
 
     void EndLevel();
-    void StepFade();
     void UpdateArrows();
 
     std::vector<Arrow> arrows;
@@ -48,8 +52,6 @@ private:
     float scalingSpeed = 1;
 
     float currentAlpha = 0;
-    float alphaWhenHidden = 0;
-    float alphaWhenShow = 1;
     float hideSpeed = 1.5f;  // alpha a second
     float showSpeed = 3.5f;
     bool isHiding = false;

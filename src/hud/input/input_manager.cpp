@@ -199,10 +199,6 @@ void JX_InputManager::ResetMousePosition() {
     JX_BrushManager::Instance->UpdateMouse();
 }
 
-void JX_InputManager::UpdateMousePosition() {
-    SetMousePosition(Vec3(engine::GetInput().PointerPosition(), 0));
-}
-
 void JX_InputManager::SetMousePosition(Vec3 pixel) {
     const auto* configuration = JX_ConfigurationManager::GetInstance();
     const Vec3 screenSize(configuration->GetScreenWidth(), configuration->GetScreenHeight(), 0);

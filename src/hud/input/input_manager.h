@@ -40,7 +40,6 @@ public:
 
     void ResetMousePosition();
     void SetMousePosition(Vec3 pixel);
-    void UpdateMousePosition();
     Vec3 GetScreenMousePosition() const { return screenMousePosition; }
     Vec3 GetWorldMousePosition() const { return worldMousePosition; }
     Vec3 GetLastWorldMousePosition() const { return lastWorldMousePosition; }

@@ -17,7 +17,6 @@ public:
     void SetTextureCounter(TerrainColor color, bool touched, bool forceUpdate);
 
 private:
-    HudMesh level;
     InkMeshes touchedTextures;
     InkMeshes untouchedTextures;
     bool isTouchedMeshActive = false;

@@ -9,13 +9,9 @@ public:
 
     void Initialize() override;
     void Reset() override;
-    void OnAddedToHudManager() override;
-    void OnRemovedFromHudManager() override;
     void Sync(Ref<JX_HudElement> source) override;
 
 private:
-    void UpdateProfileAchievements();
-    void HideProfileAchievements();
     void SetProfileName();
 
     float maxXSize = 275;  // longer names are shrunk to this width

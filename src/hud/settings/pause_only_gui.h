@@ -1,12 +1,7 @@
 #pragma once
 
-#include <memory>
-
+#include "engine/graphics/assets.h"
 #include "framework/logic/logic.h"
-
-namespace engine {
-class Texture;
-}
 
 /// A pause screen that needs no HUD: a click on its object stops time, and three pictures quit, resume or start over.
 class JX_PauseOnlyGUI : public JX_Logic {
@@ -22,6 +17,6 @@ private:
     void Resume();
     void ReturnToMenu();
 
-    std::shared_ptr<engine::Texture> PauseTexture, QuitTexture, ResumeTexture, ResetTexture;
+    engine::TexturePtr PauseTexture, QuitTexture, ResumeTexture, ResetTexture;
     bool hasBeenActivated = false;
 };
