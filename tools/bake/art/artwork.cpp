@@ -15,7 +15,7 @@ constexpr size_t kLargePicture = 500'000;  // pixels
 
 constexpr Compression kExact;
 constexpr Compression kSmall{.quality = 88, .alphaStep = 3, .sharpColours = true};
-constexpr Compression kLarge{.quality = 80, .alphaStep = 3};
+constexpr Compression kLarge{.quality = 87, .alphaStep = 3};
 constexpr Compression kFrames{.quality = 76, .alphaStep = 8, .sharpColours = true};
 constexpr Compression kTiles{.quality = 78, .alphaStep = 6};
 

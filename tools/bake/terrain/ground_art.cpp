@@ -141,11 +141,12 @@ private:
         return colour;
     }
 
-    /// A pen line runs along walls and roofs, and lifts off the page now and then.
+    /// A pen line runs along walls and roofs, and thins to a hairline along floors, which may be as pale as the sky.
     vec3 Outlined(vec3 colour, vec2 point, float edge) const {
         if (edge > 3) return colour;
         const float width = (0.9f + 0.8f * noise.Fork(8)(point, 21)) * Saturate(Sample(relief.toFloor, point) / 4 - 1);
-        return glm::mix(colour, theme.ink, 0.7f * Covered(width - edge) * Saturate(width * 2));
+        const float line = 0.7f * Covered(width - edge) * Saturate(width * 2), hairline = 0.4f * Covered(0.6f - edge);
+ return glm::mix(colour, theme.ink, std::max(line, hairline));
     }
 
     vec3 Blot(vec2 point, float inside) const {
@@ -153,7 +154,7 @@ private:
         const float swirl = own(point + 16.0f * vec2(own(point + 90.0f, 31), own(point + 190.0f, 27)), 44) * 3.5f;
         const float vein = glm::smoothstep(0.34f, 0.46f, std::abs(glm::fract(swirl) - 0.5f)) * Saturate(inside / 8 - 1);
         vec3 colour = glm::mix(theme.blot, theme.sheen, 0.13f * vein + 0.3f * Shading(inside, 12));
-        colour = glm::mix(colour, theme.sheen, 0.75f * Covered(1.2f - inside));
+        colour = glm::mix(colour, theme.sheen, 0.6f * Covered(1.1f - inside));
         return glm::mix(colour, Lighter(theme.sheen, 0.75f), std::max(Gloss(point, inside, own), Bubble(point, inside, own)));
     }
 

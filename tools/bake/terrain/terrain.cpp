@@ -12,7 +12,7 @@
 namespace bake {
 namespace {
 
-constexpr auto kRecipe = "terrain 5";
+constexpr auto kRecipe = "terrain 6";
 constexpr float kBehindZ = -4;
 constexpr float kGroundZ = -5;
 constexpr float kFrontZ = -8;
