@@ -14,8 +14,8 @@ namespace {
 constexpr int kDeepestNesting = 16;
 
 fs::path Locate(const std::string& name, const fs::path& from, const fs::path& shared) {
-    const fs::path beside = (from.parent_path() / name).lexically_normal();
-    return fs::exists(beside) ? beside : shared / name;
+    // Shared files come first: a world's backdrop may well bear the same name as its props.
+    return (fs::exists(shared / name) ? shared / name : from.parent_path() / name).lexically_normal();
 }
 
 void CollectPropFiles(const fs::path& file, const fs::path& shared, std::vector<fs::path>& found) {
