@@ -8,11 +8,16 @@
 
 #include "engine/data/registry.h"
 #include "engine/engine.h"
+#include "engine/io/display.h"
 #include "engine/scene/world.h"
+#include "platform/graphics/sdl_media_decoder.h"
 
 /// A world with nothing of the game in it, a clock that the test moves, and no files but those that it adds.
 class EngineTest : public testing::Test, engine::Clock, engine::InputSource {
 protected:
+    explicit EngineTest(engine::DataFolders folders = {})
+        : world(registry, std::move(folders),
+                {.clock = this, .random = &random, .input = this, .display = &display, .media = &media}) {}
     ~EngineTest() override { EXPECT_THAT(errors, testing::IsEmpty()); }
 
     void Step(int frames = 1, double seconds = 1.0 / 60) {
@@ -32,7 +37,13 @@ protected:
 
     std::vector<std::string> TakeErrors() { return std::exchange(errors, {}); }
 
+    struct FixedDisplay : engine::Display {
+        engine::Resolution size{400, 300};
+        engine::Resolution Size() const override { return size; }
+    };
+
     engine::Registry registry;
+    FixedDisplay display;
 
 private:
     double Now() const override { return now; }
@@ -44,7 +55,8 @@ private:
         if (level == engine::LogLevel::Error) errors.emplace_back(line);
     }};
     engine::SeededRandom random{1};
+    platform::SdlMediaDecoder media;
 
 protected:
-    engine::World world{registry, {}, {.clock = this, .random = &random, .input = this}};
+    engine::World world;
 };
