@@ -51,7 +51,6 @@ void Draw2000Sprites(benchmark::State& state) {
         sprite->SetSize({16, 18});
         sprite->SetColor({engine::RandomValue(), 1, 1});
         sprite->Play("IdleBabyZezo");
-        sprite->onComplete = [sprite] { sprite->Play("IdleBabyZezo"); };
     }
     MeasureFrames(state, game);
 }
