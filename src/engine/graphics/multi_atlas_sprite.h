@@ -10,6 +10,8 @@ class MultiAtlasSprite : public Component {
 public:
     static void Describe(Schema<MultiAtlasSprite>& schema);
 
+    /// The one that data names, if it names one.
+    const AtlasPtr& GetAtlas() const { return atlas; }
     bool HasClip(std::string_view name);
     /// Starts the clip afresh and shows its sprite. False, with nothing changed, when no child has it.
     bool Play(std::string_view name, PlayDirection direction = PlayDirection::Forward);

@@ -11,12 +11,11 @@ void CheckBodiesAndSpritesHaveOwners(Audit& audit);
 void CheckTriggersCanFire(Audit& audit);
 void CheckEffectsAndSongsExist(Audit& audit);
 void CheckLevelsHaveRoomsAndAStart(Audit& audit);
+void CheckZezosHaveClipsAndSounds(Audit& audit);
 
 inline constexpr std::initializer_list<void (*)(Audit&)> kRules = {
-    CheckBodiesAndSpritesHaveOwners,
-    CheckTriggersCanFire,
-    CheckEffectsAndSongsExist,
-    CheckLevelsHaveRoomsAndAStart,
+    CheckBodiesAndSpritesHaveOwners, CheckTriggersCanFire,         CheckEffectsAndSongsExist,
+    CheckLevelsHaveRoomsAndAStart,   CheckZezosHaveClipsAndSounds,
 };
 
 }  // namespace playtest
