@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/graphics/assets.h"
+#include "engine/graphics/mesh.h"
 #include "hud/elements/hud_element.h"
 
 /// One look of an element: a picture, centred and measured in HUD units.
