@@ -7,7 +7,7 @@ namespace {
 const JX_Quad kSquare({0, 0, 3}, 10, 10);
 
 TEST(Quad, TouchingCountsAsOverlappingOnEverySide) {
-    for (const Vec2 side : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)}) {
+    for (const Vec2& side : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)}) {
         const JX_Quad apart(Vec3(side * 11.0f, 0), 10, 10);
         const Vec2 border = glm::abs(side);
         EXPECT_FALSE(kSquare.Overlaps(apart));
