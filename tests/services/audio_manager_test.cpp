@@ -42,6 +42,9 @@ protected:
     }
 
     void Wait(float seconds) { Step(static_cast<int>(std::lround(seconds * 60))); }
+    void WaitForEndOf(Sound sound) {
+        for (int frame = 0; frame < 600 && sound->IsPlaying(); ++frame) Step();
+    }
 };
 
 TEST_F(Audio, AnEffectRestartsAndIsRefusedWhenItCannotBeHeard) {
@@ -105,7 +108,7 @@ TEST_F(Audio, VoicesQueueAndTurnTheEffectsDown) {
     EXPECT_TRUE(Manager().IsVoiceInQueue("Menu-voice", second->Owner()));
     EXPECT_NEAR(hum->GetVolume(), 0.9f * kFullFx, kTolerance);
 
-    while (first->IsPlaying()) Step();
+    WaitForEndOf(first);
     EXPECT_TRUE(second->IsPlaying());
     Manager().StopVoice("Menu-voice", second->Owner());
     Wait(5);
@@ -121,7 +124,7 @@ TEST_F(Audio, MarkedVoicesYieldToTheNext) {
     Say(next);
     Wait(1);
     EXPECT_NEAR(speaking->GetVolume(), 0.25f, kTolerance);
-    while (speaking->IsPlaying()) Step();
+    WaitForEndOf(speaking);
     EXPECT_TRUE(next->IsPlaying());
 }
 
