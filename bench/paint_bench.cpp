@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "engine/graphics/drawing/batcher.h"
 #include "framework/world/game_world_manager.h"
 #include "support/arena.h"
 #include "support/easel.h"
@@ -50,6 +51,20 @@ void FrameWithBrush(benchmark::State& state, TerrainColor color) {
 }
 BENCHMARK_CAPTURE(FrameWithBrush, Painting, TerrainColor::Green)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FrameWithBrush, Erasing, TerrainColor::Black)->Unit(benchmark::kMillisecond);
+
+void DrawTheSpentSupply(benchmark::State& state) {
+    playtest::HeadlessGame game;
+    LoadHills(game);
+    const int drawCallsWithoutPaint = game.Draw().drawCalls;
+    SpendTheSupply();
+    JX_BrushManager::Instance->HideParticlesEffect();
+    for (int frame = 0; frame < 60; ++frame) game.Step();
+
+    int drawCalls = 0;
+    for ([[maybe_unused]] auto turn : state) drawCalls = game.Draw().drawCalls;
+    state.counters["paintDrawCalls"] = drawCalls - drawCallsWithoutPaint;
+}
+BENCHMARK(DrawTheSpentSupply)->Unit(benchmark::kMillisecond);
 
 void ReadOnePiece(benchmark::State& state) {
     playtest::HeadlessGame game;

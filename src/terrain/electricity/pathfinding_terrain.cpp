@@ -15,7 +15,7 @@ int GridStep() {
     return JX_PhysicsManager::Instance->pathfindingReduction;
 }
 
-TerrainPosition SnappedToGrid(TerrainPosition cell) {
+TerrainPosition CorrectTerrainPositionByReduction(TerrainPosition cell) {
     const int step = GridStep();
     return {cell.x / step * step, cell.y / step * step, cell.reader};
 }
@@ -23,11 +23,16 @@ TerrainPosition SnappedToGrid(TerrainPosition cell) {
 /// The grid cell some pixels away, in whichever piece that is.
 TerrainPosition Moved(TerrainPosition cell, glm::ivec2 pixels) {
     const JX_Terrain& piece = *cell.reader->GetTerrain();
-    return SnappedToGrid(piece.CalculateProperTerrainPositions({cell.x + pixels.x, cell.y + pixels.y, cell.reader}));
+    return CorrectTerrainPositionByReduction(piece.CalculateProperTerrainPositions({cell.x + pixels.x, cell.y + pixels.y, cell.reader}));
 }
 
 bool IsYellow(TerrainPosition cell) {
     return cell.reader->GetTerrainColor(cell.x, cell.y) == TerrainColor::Yellow;
+}
+
+/// The distance still to go, in world units, plus the steps already taken.
+float GetHeuristic(TerrainPosition from, Vec2 to, int parentCount) {
+    return glm::distance(from.WorldPosition(), to) + static_cast<float>(parentCount);
 }
 
 /// The grid cells round a box that stands on the given one, clockwise from below its right corner.
@@ -55,13 +60,13 @@ void PathfindingTerrain::RestartPathfinding(TerrainPosition start, Vec2 startBox
     closedFinishList.clear();
     readerReleasesAtStart = JX_PhysicsManager::Instance->streamer.ReleaseCount();
 
-    target = SnappedToGrid(target);
+    target = CorrectTerrainPositionByReduction(target);
     targetPosition = target.WorldPosition();
     const std::vector<TerrainPosition> targetOutline = BoxOutline(target, targetBox);
-    targetCells = {target};
-    targetCells.insert(targetOutline.begin() + 1, targetOutline.end());
+    targetCell = {target};
+    targetCell.insert(targetOutline.begin() + 1, targetOutline.end());
 
-    const std::vector<TerrainPosition> startOutline = BoxOutline(SnappedToGrid(start), startBox);
+    const std::vector<TerrainPosition> startOutline = BoxOutline(CorrectTerrainPositionByReduction(start), startBox);
     for (const TerrainPosition cell : std::span(startOutline).first(startOutline.size() - 1))
         InsertPositionToOpenList(cell, -1, 0);
     if (openList.Count() == 0) source->SetPathFindingEnded(false);
@@ -94,7 +99,7 @@ PathfindingTerrain::Progress PathfindingTerrain::DoNextPathFindingIteration() {
     while (openList.Count() > 0) {
         const int index = static_cast<int>(closedList.size());
         const Node node = closedList.emplace_back(openList.Dequeue());
-        if (targetCells.contains(node.cell)) {
+        if (targetCell.contains(node.cell)) {
             for (int i = index; i >= 0; i = closedList[i].parent) closedFinishList.push_back(closedList[i].cell);
             return Progress::Found;
         }
@@ -113,6 +118,5 @@ PathfindingTerrain::Progress PathfindingTerrain::DoNextPathFindingIteration() {
 
 void PathfindingTerrain::InsertPositionToOpenList(TerrainPosition cell, int parent, int parentCount) {
     if (!IsYellow(cell) || !reachedCells.insert(cell).second) return;
-    const float priority = glm::distance(cell.WorldPosition(), targetPosition) + static_cast<float>(parentCount);
-    openList.Enqueue({cell, priority, parent, parentCount});
+    openList.Enqueue({cell, GetHeuristic(cell, targetPosition, parentCount), parent, parentCount});
 }

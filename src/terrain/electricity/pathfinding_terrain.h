@@ -52,7 +52,7 @@ private:
     PriorityQueue<Node> openList;
     std::vector<Node> closedList;
     CellSet reachedCells;
-    CellSet targetCells;
+    CellSet targetCell;
     Vec2 targetPosition;
     int actualIterations = 0;
     int readerReleasesAtStart = 0;

@@ -12,22 +12,22 @@ constexpr std::array kQuadTriangles{1, 3, 2, 3, 1, 0};
 JX_PaintGeometry::JX_PaintGeometry() : mesh(std::make_shared<engine::Mesh>()) {}
 
 void JX_PaintGeometry::Clear() {
-    vertices.clear();
-    uvs.clear();
-    triangles.clear();
+    verticesList.clear();
+    uvList.clear();
+    trianglesList.clear();
     hasChangedVertices = hasChangedTriangles = true;
 }
 
 void JX_PaintGeometry::AddQuad(const PaintRect& rect, const PaintRect& uv, float z) {
-    for (const int corner : kQuadTriangles) triangles.push_back(static_cast<int>(vertices.size()) + corner);
-    for (const Vec2& corner : rect.Corners()) vertices.emplace_back(corner, z);
-    for (const Vec2& corner : uv.Corners()) uvs.push_back(corner);
+    for (const int corner : kQuadTriangles) trianglesList.push_back(static_cast<int>(verticesList.size()) + corner);
+    for (const Vec2& corner : rect.Corners()) verticesList.emplace_back(corner, z);
+    for (const Vec2& corner : uv.Corners()) uvList.push_back(corner);
     hasChangedVertices = hasChangedTriangles = true;
 }
 
 std::span<Vec3> JX_PaintGeometry::EditCorners(std::size_t quad) {
     hasChangedVertices = true;
-    return std::span(vertices).subspan(quad * kCorners, kCorners);
+    return std::span(verticesList).subspan(quad * kCorners, kCorners);
 }
 
 void JX_PaintGeometry::SetRect(std::size_t quad, const PaintRect& rect) {
@@ -41,9 +41,9 @@ void JX_PaintGeometry::SetDepth(std::size_t quad, float z) {
 }
 
 void JX_PaintGeometry::UpdateMesh() {
-    if (std::exchange(hasChangedVertices, false)) mesh->SetVertices(vertices);
+    if (std::exchange(hasChangedVertices, false)) mesh->SetVertices(verticesList);
     if (std::exchange(hasChangedTriangles, false)) {
-        mesh->SetUvs(uvs);
-        mesh->SetTriangles(triangles);
+        mesh->SetUvs(uvList);
+        mesh->SetTriangles(trianglesList);
     }
 }

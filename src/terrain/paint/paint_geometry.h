@@ -27,9 +27,9 @@ public:
 
 private:
     std::shared_ptr<engine::Mesh> mesh;
-    std::vector<Vec3> vertices;
-    std::vector<Vec2> uvs;
-    std::vector<int> triangles;
+    std::vector<Vec3> verticesList;
+    std::vector<Vec2> uvList;
+    std::vector<int> trianglesList;
     bool hasChangedVertices = false;
     bool hasChangedTriangles = false;
 };

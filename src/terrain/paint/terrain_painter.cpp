@@ -32,14 +32,14 @@ void JX_TerrainPainter::Coat::ForEachPaint(Visitor&& visit) const {
 void JX_TerrainPainter::InitializeTerrainPainter(float removeSpeed, float removingDistanceRadium, bool isPermanent,
                                                  float depthShift, const engine::Template& paintTemplate) {
     DeletePaintings();
-    paints = borders = {};
+    paintGroups = paintBorders = {};
     removePaintingsSpeed = removeSpeed;
     isPermanentPainting = isPermanent;
     zDisplacement = depthShift;
     for (const TerrainColor ink : kInks) {
         const JX_Brush& brush = *JX_BrushManager::Instance->GetBrushFromColor(ink);
-        paints.groups.try_emplace(ink, ink, brush.GetMaterial(), paintTemplate, removingDistanceRadium);
-        borders.groups.try_emplace(ink, ink, brush.GetBorderMaterial(), paintTemplate, removingDistanceRadium);
+        paintGroups.groups.try_emplace(ink, ink, brush.GetMaterial(), paintTemplate, removingDistanceRadium);
+        paintBorders.groups.try_emplace(ink, ink, brush.GetBorderMaterial(), paintTemplate, removingDistanceRadium);
     }
 }
 
@@ -68,8 +68,8 @@ void JX_TerrainPainter::PaintRemovingQuad(TerrainColor color, bool doRecentVerte
 void JX_TerrainPainter::ApplyChanges() {
     for (const JX_PaintQuad& quad : quadsToPaint) AddQuadToGroups(quad, false);
     for (const JX_PaintQuad& quad : bordersToPaint) AddQuadToGroups(quad, true);
-    RemoveOldColorBorders();
-    for (const JX_PaintQuad& quad : removingQuadsToPaint) AddQuad(paints, quad, JX_BrushManager::Instance->removingPaintingsZ);
+    RemoveOldColorBordersNearQuad();
+    for (const JX_PaintQuad& quad : removingQuadsToPaint) AddQuad(paintGroups, quad, JX_BrushManager::Instance->removingPaintingsZ);
     ClearQueues();
 }
 
@@ -82,13 +82,13 @@ void JX_TerrainPainter::ClearQueues() {
 void JX_TerrainPainter::AddQuadToGroups(const JX_PaintQuad& quad, bool isBorder) {
     // Meshes are sorted as wholes, so paint that covers another colour cannot join a mesh from before that colour.
     if (std::exchange(lastTerrainColor, quad.color) != quad.color) {
-        paints.groups.at(quad.color).EndCurrentPaint();
-        borders.groups.at(quad.color).EndCurrentPaint();
+        paintGroups.groups.at(quad.color).EndCurrentPaint();
+        paintBorders.groups.at(quad.color).EndCurrentPaint();
     }
 
     JX_BrushManager& brushes = *JX_BrushManager::Instance;
     const float permanentShift = isPermanentPainting ? -brushes.permanentPaintingZDisplacement : 0;
-    AddQuad(isBorder ? borders : paints, quad, brushes.GetCurrentBrushZ(isBorder) + zDisplacement + permanentShift);
+    AddQuad(isBorder ? paintBorders : paintGroups, quad, brushes.GetCurrentBrushZ(isBorder) + zDisplacement + permanentShift);
     brushes.IncrBrushZ();
 }
 
@@ -104,14 +104,14 @@ void JX_TerrainPainter::AddQuad(Coat& coat, const JX_PaintQuad& quad, float z) {
     paint->AddQuad(quad, z);
 }
 
-void JX_TerrainPainter::RemoveOldColorBorders() {
+void JX_TerrainPainter::RemoveOldColorBordersNearQuad() {
     if (bordersToPaint.empty()) return;
     const float reach = JX_BrushManager::Instance->removeBordersExtraQuadSizeFactor;
     const auto areaOf = [reach](const JX_PaintQuad& quad) { return PaintRect::Around(quad.rect.Center(), quad.rect.Size() * reach).ToQuad(); };
     JX_Quad wholeArea = areaOf(bordersToPaint.front());
     for (const JX_PaintQuad& quad : bordersToPaint) wholeArea.AddQuadToTotalArea(areaOf(quad));
 
-    borders.ForEachPaint([&](JX_Paint& paint) {
+    paintBorders.ForEachPaint([&](JX_Paint& paint) {
         if (!paint.QuadOverlapsBounds(wholeArea)) return;
         for (const JX_PaintQuad& quad : bordersToPaint) {
             if (quad.color != paint.GetColor()) paint.RemoveGeometryInsideQuad({.area = areaOf(quad)});
@@ -121,13 +121,13 @@ void JX_TerrainPainter::RemoveOldColorBorders() {
 
 void JX_TerrainPainter::UpdatePaintings() {
     const auto update = [this](JX_Paint& paint) { paint.UpdatePaintings(removePaintingsSpeed); };
-    paints.ForEachPaint(update);
-    borders.ForEachPaint(update);
+    paintGroups.ForEachPaint(update);
+    paintBorders.ForEachPaint(update);
 }
 
 int JX_TerrainPainter::RemovePaints(const PaintRemoval& removal) {
     int removed = 0;
-    paints.ForEachPaint([&](JX_Paint& paint) {
+    paintGroups.ForEachPaint([&](JX_Paint& paint) {
         if (removal.onlyColor && removal.onlyColor != paint.GetColor()) return;
         if (removal.radius > 0 || paint.QuadOverlapsBounds(removal.area)) removed += paint.RemoveGeometryInsideQuad(removal);
     });
@@ -139,13 +139,13 @@ int JX_TerrainPainter::RemovePaints(const PaintRemoval& removal) {
 
 int JX_TerrainPainter::RemovePaintsOutside(const PaintRemoval& removal) {
     int removed = 0;
-    paints.ForEachPaint([&](JX_Paint& paint) { removed += paint.RemoveGeometryOutsideQuad(removal); });
+    paintGroups.ForEachPaint([&](JX_Paint& paint) { removed += paint.RemoveGeometryOutsideQuad(removal); });
     JX_PhysicsManager::Instance->CheckIfElectricityPathHasBeenCutOutside(removal.area);
     return removed;
 }
 
 void JX_TerrainPainter::DeletePaintings() {
-    for (Coat* coat : {&paints, &borders}) {
+    for (Coat* coat : {&paintGroups, &paintBorders}) {
         for (auto& [color, group] : coat->groups) group.DeletePaintings();
         coat->paintsSortedByZ.clear();
     }
@@ -153,11 +153,11 @@ void JX_TerrainPainter::DeletePaintings() {
 }
 
 void JX_TerrainPainter::RepaintPaintings(const JX_Terrain& terrain, const JX_Quad& area) const {
-    paints.ForEachPaint([&](const JX_Paint& paint) { paint.Repaint(terrain, area); });
+    paintGroups.ForEachPaint([&](const JX_Paint& paint) { paint.Repaint(terrain, area); });
 }
 
 void JX_TerrainPainter::RepaintBorders(const JX_Terrain& terrain, const JX_Quad& area) const {
-    borders.ForEachPaint([&](const JX_Paint& paint) { paint.Repaint(terrain, area); });
+    paintBorders.ForEachPaint([&](const JX_Paint& paint) { paint.Repaint(terrain, area); });
 }
 
 int JX_TerrainPainter::Coat::RemoveStrayQuads(const JX_Terrain& terrain, const JX_Quad& area) const {
@@ -169,11 +169,11 @@ int JX_TerrainPainter::Coat::RemoveStrayQuads(const JX_Terrain& terrain, const J
 }
 
 int JX_TerrainPainter::RemoveBorders(const JX_Terrain& terrain, const JX_Quad& area) {
-    return borders.RemoveStrayQuads(terrain, Grown(area, 3 * JX_BrushManager::Instance->borderScale));
+    return paintBorders.RemoveStrayQuads(terrain, Grown(area, 3 * JX_BrushManager::Instance->borderScale));
 }
 
 int JX_TerrainPainter::RemoveOverlappedPaints(const JX_Terrain& terrain, const JX_Quad& area) {
-    return paints.RemoveStrayQuads(terrain, Grown(area, 2 * JX_BrushManager::Instance->borderScale));
+    return paintGroups.RemoveStrayQuads(terrain, Grown(area, 2 * JX_BrushManager::Instance->borderScale));
 }
 
 bool JX_TerrainPainter::IsEmpty() const {
@@ -181,20 +181,20 @@ bool JX_TerrainPainter::IsEmpty() const {
 }
 
 bool JX_TerrainPainter::HasPaintingsOfColor(TerrainColor color) const {
-    return paints.groups.contains(color) && !(paints.groups.at(color).IsEmpty() && borders.groups.at(color).IsEmpty());
+    return paintGroups.groups.contains(color) && !(paintGroups.groups.at(color).IsEmpty() && paintBorders.groups.at(color).IsEmpty());
 }
 
 bool JX_TerrainPainter::HasPaintingInsideRadium(Vec3 center, float radius) const {
-    return std::ranges::any_of(paints.paintsSortedByZ, [&](Ref<JX_Paint> paint) { return paint && paint->HasPaintingInsideRadium(center, radius); });
+    return std::ranges::any_of(paintGroups.paintsSortedByZ, [&](Ref<JX_Paint> paint) { return paint && paint->HasPaintingInsideRadium(center, radius); });
 }
 
 void JX_TerrainPainter::SetVisible(bool value) {
     visible = value;
-    for (const Coat* coat : {&paints, &borders}) coat->ForEachPaint([value](JX_Paint& paint) { paint.SetVisible(value); });
+    for (const Coat* coat : {&paintGroups, &paintBorders}) coat->ForEachPaint([value](JX_Paint& paint) { paint.SetVisible(value); });
 }
 
 void JX_TerrainPainter::SetFlashingAmount(float amount) {
-    for (Coat* coat : {&paints, &borders}) {
+    for (Coat* coat : {&paintGroups, &paintBorders}) {
         for (auto& [color, group] : coat->groups) {
             if (!group.IsEmpty()) group.OwnMaterial().SetColor(Color{amount, amount, amount, 0});
         }
@@ -203,5 +203,5 @@ void JX_TerrainPainter::SetFlashingAmount(float amount) {
 
 void JX_TerrainPainter::SetAlpha(TerrainColor color, float alpha) {
     if (!paints.groups.contains(color)) return;
-    paints.groups.at(color).OwnMaterial().SetAlpha(alpha, engine::kMultiplyColor);
+    paintGroups.groups.at(color).OwnMaterial().SetAlpha(alpha, engine::kMultiplyColor);
 }

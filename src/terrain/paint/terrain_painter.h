@@ -72,10 +72,10 @@ private:
     void ClearQueues();
     void AddQuadToGroups(const JX_PaintQuad& quad, bool isBorder);
     void AddQuad(Coat& coat, const JX_PaintQuad& quad, float z);
-    void RemoveOldColorBorders();
+    void RemoveOldColorBordersNearQuad();
 
-    Coat paints;
-    Coat borders;
+    Coat paintGroups;
+    Coat paintBorders;
     std::vector<JX_PaintQuad> quadsToPaint;
     std::vector<JX_PaintQuad> bordersToPaint;
     std::vector<JX_PaintQuad> removingQuadsToPaint;
