@@ -38,8 +38,8 @@ void JX_TerrainPainter::InitializeTerrainPainter(float removeSpeed, float removi
     zDisplacement = depthShift;
     for (const TerrainColor ink : kInks) {
         const JX_Brush& brush = *JX_BrushManager::Instance->GetBrushFromColor(ink);
-        paintGroups.groups.try_emplace(ink, ink, brush.GetMaterial(), paintTemplate, removingDistanceRadium);
-        paintBorders.groups.try_emplace(ink, ink, brush.GetBorderMaterial(), paintTemplate, removingDistanceRadium);
+        paintGroups.byInk.try_emplace(ink, ink, brush.GetMaterial(), paintTemplate, removingDistanceRadium);
+        paintBorders.byInk.try_emplace(ink, ink, brush.GetBorderMaterial(), paintTemplate, removingDistanceRadium);
     }
 }
 
@@ -60,7 +60,7 @@ void JX_TerrainPainter::PaintBorder(TerrainColor color, bool doRecentVertexAnima
 }
 
 void JX_TerrainPainter::PaintRemovingQuad(TerrainColor color, bool doRecentVertexAnimation, Vec2 position, Ref<Object> target) {
-    if (!target || !paints.groups.contains(color)) return;
+    if (!target || !paintGroups.byInk.contains(color)) return;
     const JX_BrushManager& brushes = *JX_BrushManager::Instance;
     removingQuadsToPaint.push_back({color, PaintRect::Around(position, brushes.GetBrushSize()), brushes.CalculateTextureCoords(), doRecentVertexAnimation, true, target});
 }
@@ -82,8 +82,8 @@ void JX_TerrainPainter::ClearQueues() {
 void JX_TerrainPainter::AddQuadToGroups(const JX_PaintQuad& quad, bool isBorder) {
     // Meshes are sorted as wholes, so paint that covers another colour cannot join a mesh from before that colour.
     if (std::exchange(lastTerrainColor, quad.color) != quad.color) {
-        paintGroups.groups.at(quad.color).EndCurrentPaint();
-        paintBorders.groups.at(quad.color).EndCurrentPaint();
+        paintGroups.byInk.at(quad.color).EndCurrentPaint();
+        paintBorders.byInk.at(quad.color).EndCurrentPaint();
     }
 
     JX_BrushManager& brushes = *JX_BrushManager::Instance;
@@ -93,7 +93,7 @@ void JX_TerrainPainter::AddQuadToGroups(const JX_PaintQuad& quad, bool isBorder)
 }
 
 void JX_TerrainPainter::AddQuad(Coat& coat, const JX_PaintQuad& quad, float z) {
-    JX_PaintGroup& group = coat.groups.at(quad.color);
+    JX_PaintGroup& group = coat.byInk.at(quad.color);
     Ref<JX_Paint> paint = group.GetCurrentPaint();
     if (!paint || (quad.newPack && !paint->HasRoom(JX_BrushManager::Instance->maxPaintsPerObject))) {
         paint = group.FindEmptySlotOrCreateNewPaint();
@@ -146,7 +146,7 @@ int JX_TerrainPainter::RemovePaintsOutside(const PaintRemoval& removal) {
 
 void JX_TerrainPainter::DeletePaintings() {
     for (Coat* coat : {&paintGroups, &paintBorders}) {
-        for (auto& [color, group] : coat->groups) group.DeletePaintings();
+        for (auto& [color, group] : coat->byInk) group.DeletePaintings();
         coat->paintsSortedByZ.clear();
     }
     ClearQueues();
@@ -181,7 +181,7 @@ bool JX_TerrainPainter::IsEmpty() const {
 }
 
 bool JX_TerrainPainter::HasPaintingsOfColor(TerrainColor color) const {
-    return paintGroups.groups.contains(color) && !(paintGroups.groups.at(color).IsEmpty() && paintBorders.groups.at(color).IsEmpty());
+    return paintGroups.byInk.contains(color) && !(paintGroups.byInk.at(color).IsEmpty() && paintBorders.byInk.at(color).IsEmpty());
 }
 
 bool JX_TerrainPainter::HasPaintingInsideRadium(Vec3 center, float radius) const {
@@ -195,13 +195,13 @@ void JX_TerrainPainter::SetVisible(bool value) {
 
 void JX_TerrainPainter::SetFlashingAmount(float amount) {
     for (Coat* coat : {&paintGroups, &paintBorders}) {
-        for (auto& [color, group] : coat->groups) {
+        for (auto& [color, group] : coat->byInk) {
             if (!group.IsEmpty()) group.OwnMaterial().SetColor(Color{amount, amount, amount, 0});
         }
     }
 }
 
 void JX_TerrainPainter::SetAlpha(TerrainColor color, float alpha) {
-    if (!paints.groups.contains(color)) return;
-    paintGroups.groups.at(color).OwnMaterial().SetAlpha(alpha, engine::kMultiplyColor);
+    if (!paintGroups.byInk.contains(color)) return;
+    paintGroups.byInk.at(color).OwnMaterial().SetAlpha(alpha, engine::kMultiplyColor);
 }

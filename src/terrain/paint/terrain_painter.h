@@ -65,7 +65,7 @@ private:
         void ForEachPaint(Visitor&& visit) const;
         int RemoveStrayQuads(const JX_Terrain& terrain, const JX_Quad& area) const;
 
-        std::map<TerrainColor, JX_PaintGroup> groups;
+        std::map<TerrainColor, JX_PaintGroup> byInk;
         std::vector<Ref<JX_Paint>> paintsSortedByZ;  // from the back to the front
     };
 
