@@ -24,7 +24,7 @@ Circuit:
 )");
         Arena::Load(Game(), Block({-480, -360}, {480, 360}));
         Easel::FindAllInks();
-        for (const Ref<Object> point : engine::Instantiate(engine::Template::Load("Circuit"))->Children()) {
+        for (const Ref<engine::Object> point : engine::Instantiate(engine::Template::Load("Circuit"))->Children()) {
             point->Send(msg::Initialize);
             point->Send(msg::Reset);
             JX_GameWorldManager::Instance->AddLogicObject(point->GetComponent<JX_Logic>(), true);

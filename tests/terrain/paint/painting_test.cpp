@@ -152,6 +152,37 @@ TEST_F(PaintingTest, AnAreaRemovalUndoesWhatItsModeSays) {
     }
 }
 
+TEST_F(PaintingTest, PermanentPaintOutlastsBrushEraserAndReset) {
+    LoadScene(R"(
+objects:
+  - {template: Level}
+  - {template: ThreeRooms.Ground}
+  - {template: StartPoint, at: [100, 80]}
+  - {template: AutoPaint, at: [300, 76], set: {JX_LogicAutoPaint: {col: Green, quadWidth: 100}}}
+)");
+    Step(30);
+    for (const TerrainColor color : {Blue, Black}) {
+        Easel::Stroke(color, {{220, 80}, {460, 80}});
+        EXPECT_EQ(Easel::ColorAt({240, 79}), color);
+        for (float x = 301; x < 400; x += 2) ASSERT_EQ(Easel::ColorAt({x, 79}), Green) << x;
+    }
+    JX_GameWorldManager::Instance->ResetLevel();
+    Step(5);
+    EXPECT_EQ(Easel::ColorAt({350, 79}), Green);
+    EXPECT_EQ(Easel::PaintUsed(), 0);
+}
+
+TEST_F(PaintingTest, ThePlayersFingerPaintsUntilTheSupplyIsSpent) {
+    Play("start PaintYard\nuntil ready");
+    Easel::FindAllInks();
+    Play("wait 1\nstroke 160 80 210 104");
+    EXPECT_EQ(Easel::ColorAt({200, 94}), Blue);
+
+    JX_BrushManager::Instance->UsePainting(600);
+    Play("stroke 340 82 380 78");
+    EXPECT_EQ(Easel::ColorAt({360, 72}), Black);
+}
+
 TEST_F(PaintingTest, AColourWithoutABrushSelectsTheDefault) {
     Load();
     JX_BrushManager& brushes = *JX_BrushManager::Instance;
@@ -162,7 +193,7 @@ TEST_F(PaintingTest, AColourWithoutABrushSelectsTheDefault) {
 
 TEST_F(PaintingTest, AHintTrailFadesAndLeavesTheGroundAlone) {
     Load();
-    const Ref<Object> creator =
+    const Ref<engine::Object> creator =
         JX_GameWorldManager::Instance->CreateGameObject(engine::Template::Load("Creator"), {-200, -100, 0});
     for (int frame = 0; frame < 30; ++frame) {
         creator->Move({4, 0, 0});
