@@ -20,9 +20,9 @@ constexpr Key kLeftKeys[] = {Key::Left, Key::A};
 constexpr Key kRightKeys[] = {Key::Right, Key::D};
 constexpr Key kJumpKeys[] = {Key::Space, Key::Up, Key::W};
 
-constexpr float kWalkTilt = 0.5f;       // gravities
-constexpr float kJumpJolt = 0.5f;       // gravities
-constexpr float kJoltDecay = 0.1f;      // gravities a frame, too gentle to count as another jolt
+constexpr float kWalkTilt = 0.5f;      // gravities
+constexpr float kJumpJolt = 0.5f;      // gravities
+constexpr float kJoltDecay = 0.1f;     // gravities a frame, too gentle to count as another jolt
 constexpr float kSliderReach = 0.25f;  // of the slider's width, from its middle
 
 bool AnyHeld(const Input& input, std::span<const Key> keys) {
@@ -149,8 +149,11 @@ void DesktopControls::TranslateKeys(Input& input) {
 
     const Vec2 middle(0.5f, 0.5f);
     const Vec2 sliderSide = middle + Vec2(direction * kSliderReach, 0);
-    HoldControl(kSliderFinger, direction != 0 ? PixelThatPresses(JX_HudSlider::Instance, sliderSide) : std::nullopt, input);
-    HoldControl(kJumpFinger, AnyHeld(input, kJumpKeys) ? PixelThatPresses(JX_HudJump::Instance, middle) : std::nullopt,
+    HoldControl(kSliderFinger,
+                direction != 0 ? PixelThatPresses(JX_HudSlider::Instance, sliderSide, kSliderFinger) : std::nullopt,
+                input);
+    HoldControl(kJumpFinger,
+                AnyHeld(input, kJumpKeys) ? PixelThatPresses(JX_HudJump::Instance, middle, kJumpFinger) : std::nullopt,
                 input);
 }
 

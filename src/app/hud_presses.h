@@ -12,6 +12,7 @@ namespace app {
 bool HudTakesPresses();
 
 /// The pixel at a place in an element's hit area, (0, 0) to (1, 1), if a press there would reach that element now.
-std::optional<Vec2> PixelThatPresses(Ref<JX_HudElement> element, Vec2 place);
+/// A held element takes only the finger that holds it.
+std::optional<Vec2> PixelThatPresses(Ref<JX_HudElement> element, Vec2 place, int fingerId = -1);
 
 }  // namespace app

@@ -161,9 +161,9 @@ Ref<JX_HudElement> JX_HudManager::DoClick(Vec2 pixel, int clickId) {
     return winner;
 }
 
-Ref<JX_HudElement> JX_HudManager::CheckIfItWouldClick(Vec2 pixel) {
+Ref<JX_HudElement> JX_HudManager::CheckIfItWouldClick(Vec2 pixel, int clickId) {
     const Vec2 point = ScreenToHud(pixel);
-    return FirstPressable([&](JX_HudElement& element) { return element.CheckIfItWouldClick(point); });
+    return FirstPressable([&](JX_HudElement& element) { return element.CheckIfItWouldClick(point, clickId); });
 }
 
 void JX_HudManager::UpdateActivations() {

@@ -38,8 +38,8 @@ public:
 
     /// Offers a press, in screen pixels, and gives the element that took it.
     Ref<JX_HudElement> DoClick(Vec2 pixel, int clickId);
-    /// The element that would take a new press there. Changes nothing.
-    Ref<JX_HudElement> CheckIfItWouldClick(Vec2 pixel);
+    /// The element that would take a press there, by that finger or by a new one. Changes nothing.
+    Ref<JX_HudElement> CheckIfItWouldClick(Vec2 pixel, int clickId = -1);
     void UpdateActivations();
     void ApplyHudElementEffects();
     void PrepareForNextRead();

@@ -138,13 +138,18 @@ JX_Quad JX_HudElement::ClickQuadAround(Vec2 center, Vec2 size) const {
     const Vec2 forward(clickQuadOffsetLeft, clickQuadOffsetTop);
     const Vec2 backward(clickQuadOffsetRight, clickQuadOffsetBottom);
     const Vec2 widened = size + forward + backward;
-    return {Vec3(hud.WorldToHud(center) + (forward - backward) / 2.0f, hud.hudZposition + zOrder), widened.x, widened.y};
+    return {Vec3(hud.WorldToHud(center) + (forward - backward) / 2.0f, hud.hudZposition + zOrder), widened.x,
+            widened.y};
+}
+
+bool JX_HudElement::Accepts(int clickId) const {
+    return my_enabled && (!locked || clickId == lockedTouchId || canProcessMultipleTouches);
 }
 
 bool JX_HudElement::Refuses(int clickId) {
-    const bool refused = !my_enabled || (locked && clickId != lockedTouchId && !canProcessMultipleTouches);
-    if (refused) lastTouchId = -1;
-    return refused;
+    if (Accepts(clickId)) return false;
+    lastTouchId = -1;
+    return true;
 }
 
 bool JX_HudElement::DoClick(Vec2 point, int clickId) {
@@ -165,8 +170,8 @@ bool JX_HudElement::DoClick(int clickId) {
     return !std::exchange(isActivated, true);
 }
 
-bool JX_HudElement::CheckIfItWouldClick(Vec2 point) const {
-    return my_enabled && !locked && quad.IsPointInsideQuad(point);
+bool JX_HudElement::CheckIfItWouldClick(Vec2 point, int clickId) const {
+    return Accepts(clickId) && quad.IsPointInsideQuad(point);
 }
 
 void JX_HudElement::Lock(int clickId) {

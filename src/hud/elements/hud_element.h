@@ -64,7 +64,7 @@ public:
     virtual bool DoClick(Vec2 point, int clickId);
     /// A press without a place, as by a key. Its release in the next frame makes it a tap.
     bool DoClick(int clickId);
-    bool CheckIfItWouldClick(Vec2 point) const;
+    bool CheckIfItWouldClick(Vec2 point, int clickId) const;
     void Lock(int clickId);
     void Release() { locked = false; }
     void UpdateActivations();
@@ -147,6 +147,7 @@ protected:
     int lastTouchId = 0;
 
 private:
+    bool Accepts(int clickId) const;
     bool Refuses(int clickId);
     Vec2 ReferenceSize() const;
     void TakeHudLayer();
