@@ -1,2 +1,2 @@
-// The picture multiplied by _Color, whose alpha is transparency: 0 is solid and 1 is gone.
+// The picture with _Color added, whose alpha is transparency: 0 is solid and 1 is gone.
 #pragma color transparency

@@ -29,8 +29,9 @@ MATCHER_P(Is, expected, fmt::format("is {} {} {}", expected.r, expected.g, expec
 class PixelTest : public GraphicsTest {
 protected:
     void Show(const std::string& objects) {
-        const std::string camera = "{name: Eye, at: [0, 0, -12], components: {Camera: {size: 150, clearColor: "
-                                   "'#000064', hiddenLayers: [Hud]}}}";
+        const std::string camera =
+            "{name: Eye, at: [0, 0, -12], components: {Camera: {size: 150, clearColor: "
+            "'#000064', hiddenLayers: [Hud]}}}";
         LoadScene("objects: [" + camera + ", " + objects + "]", std::to_string(++scenes));
         Draw();
     }
@@ -89,7 +90,7 @@ TEST_F(PixelTest, BlendsByTheShadersMeaningOfColorAtEverySize) {
         {"shader: BurnableBlending", {200, 100, 40}},
         {"shader: BurnableBlending, color: [0, 0.2, 0.4, 0]", {200, 151, 142}},
         {"shader: BurnableBlending, color: [0, 0.2, 0, 1], _MultiplyColor: [1, 1, 1, 0.5]", {100, 75, 70}},
-        {"shader: Fader, color: [1, 1, 1, 0.75]", {50, 25, 85}},
+        {"shader: Fader, color: [0, 0, 0, 0.75]", {50, 25, 85}},
         {"shader: Additive, color: [1, 1, 1, 0.5]", {100, 50, 120}}};
     for (const auto& [material, expected] : cases) {
         for (const std::string size : {"[10, 10]", "[500, 500]"}) {

@@ -10,11 +10,7 @@ namespace {
 constexpr Vec4 kUnmoved{1, 1, 0, 0};
 
 Vec4 NeutralColor(ColorRole role) {
-    switch (role) {
-        case ColorRole::Added: return Vec4(0);
-        case ColorRole::Transparency: return {1, 1, 1, 0};
-        default: return Vec4(1);
-    }
+    return Vec4(role == ColorRole::Added || role == ColorRole::Transparency ? 0 : 1);
 }
 
 template <class T>

@@ -34,7 +34,10 @@ Ink InkOf(const Shape& shape) {
     switch (material.GetShader().Role()) {
         case ColorRole::Tint: break;
         case ColorRole::Light: ink.tint.a = 0; break;
-        case ColorRole::Transparency: ink.tint = Premultiplied(color.WithAlpha(1 - color.a)); break;
+        case ColorRole::Transparency:
+            ink.tint = Premultiplied(kWhite.WithAlpha(1 - color.a));
+            ink.added = color.WithAlpha(0) * ink.tint.a;
+            break;
         case ColorRole::Added:
             ink.tint = Premultiplied(material.GetColor(kMultiplyColor));
             ink.added = color.WithAlpha(0) * ink.tint.a;
