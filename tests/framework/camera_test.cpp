@@ -88,6 +88,23 @@ TEST_F(Cameras, ZoomsOntoAPointAndBack) {
     EXPECT_EQ(Camera().GetOrthographicSize(), 180);
 }
 
+TEST_F(Cameras, TheVoidComesAndGoesWithTheModeThatTheCheckpointSaved) {
+    World().SetCameraMode(CameraMode::CameraVoid, true);
+    EXPECT_FALSE(Camera().VoidFinishedEatScreen());
+    World().ResetLevel();
+    Step();
+    EXPECT_EQ(Camera().GetCameraMode(), CameraMode::CameraNormal);
+    EXPECT_FALSE(engine::Find("VoidSprite") || engine::Find("VoidWall"));
+
+    World().SetCameraMode(CameraMode::CameraVoid, true);
+    const auto chaser = engine::Find("VoidSprite");
+    World().SetCurrentCheckPoint(World().currentCheckPoint);
+    World().ResetLevel();
+    Step();
+    EXPECT_EQ(Camera().GetCameraMode(), CameraMode::CameraVoid);
+    EXPECT_TRUE(chaser && engine::Find("VoidWall"));
+}
+
 TEST_F(Cameras, AShakeEndsWithItsTimeOrWithAReset) {
     AddFile("templates/quake.yaml",
             "Quake: {components: {JX_ShakeCamera: {mDurationSeconds: 1, mShakeIntensityY: 9}}}");

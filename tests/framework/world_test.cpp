@@ -91,6 +91,11 @@ TEST_F(WorldManager, TheVariantAndTheStoryDecideWhichObjectsALevelHas) {
     EXPECT_TRUE(engine::Find("UntilBlue"));
 
     World().SetGameEventHappened(GameEvent::GetBlueColor);
+    Reload();
+    EXPECT_FALSE(engine::Find("UntilBlue"));
+    EXPECT_FALSE(engine::Find("OnceBlueAndRed"));
+
+    World().SetGameEventHappened(GameEvent::GetRedColor);
     World().ActivateChangeMode();
     Step(2);
     EXPECT_FALSE(World().challengeModeActivated) << "not before the curtain is down";
@@ -98,14 +103,11 @@ TEST_F(WorldManager, TheVariantAndTheStoryDecideWhichObjectsALevelHas) {
     EXPECT_EQ(World().currentLevelFlag, LevelFlags::Challenge);
     EXPECT_FALSE(engine::Find("NotInChallenge"));
     EXPECT_FALSE(engine::Find("ItsChild"));
-    EXPECT_FALSE(engine::Find("UntilBlue"));
-    EXPECT_FALSE(engine::Find("OnceBlueAndRed"));
+    EXPECT_TRUE(engine::Find("OnceBlueAndRed"));
 
-    World().SetGameEventHappened(GameEvent::GetRedColor);
     World().isTutorialLevel = true;
     Reload();
     EXPECT_EQ(World().currentLevelFlag, LevelFlags::AfterTutorial);
-    EXPECT_TRUE(engine::Find("OnceBlueAndRed"));
 }
 
 TEST_F(WorldManager, TheZezoSwapsBetweenTwoObjectsThatKeepTheirOwnSpeeds) {
@@ -164,7 +166,8 @@ TEST_F(WorldManager, ANewEventBringsItsConsequences) {
         for (const GameEvent next : consequences) EXPECT_TRUE(World().EventHappened(next)) << engine::NameOf(next);
     }
     EXPECT_TRUE(World().GetUnlockedOldSongs());
-    EXPECT_EQ(World().GetUnviewedSettingsCount(), 2);
+    EXPECT_TRUE(World().UnviewedSettingsHappened(SettingsUnviewedElements::HasViewedOldSongs));
+    EXPECT_TRUE(World().UnviewedSettingsHappened(SettingsUnviewedElements::HasViewedInternetLanguage));
     EXPECT_TRUE(JX_TextManager::Instance->hasUnlockedInternetLanguage);
     EXPECT_FALSE(World().EventHappened(HasShownUnlockedInternetLanguageLabel));
 }
