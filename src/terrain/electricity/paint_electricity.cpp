@@ -1,8 +1,11 @@
 #include "terrain/electricity/paint_electricity.h"
 
+#include "engine/graphics/renderer.h"
+
 namespace {
 
 constexpr float kDepthPerCell = 1e-5f;
+constexpr float kCrackleFramesPerSecond = 14;
 /// Where the links lie between an end of the wire and its device.
 constexpr std::array kLeadFractions{0.3f, 0.7f};
 
@@ -17,7 +20,16 @@ bool HasCornerInside(const PaintRect& rect, const JX_Quad& area) {
 }  // namespace
 
 void JX_PaintElectricity::Describe(engine::Schema<JX_PaintElectricity>& schema) {
-    schema.Field("quadSize", &JX_PaintElectricity::quadSize).Field("quadPositionRandomize", &JX_PaintElectricity::quadPositionRandomize);
+    schema.Field("quadSize", &JX_PaintElectricity::quadSize)
+        .Field("quadPositionRandomize", &JX_PaintElectricity::quadPositionRandomize);
+}
+
+/// The material's picture is a strip of frames, each as wide as its tiling.
+void JX_PaintElectricity::OnUpdate() {
+    if (IsEmpty()) return;
+    engine::Material& material = *GetComponent<engine::Renderer>()->SharedMaterial();
+    const float frame = std::floor(engine::GameTime() * kCrackleFramesPerSecond);
+    material.SetTextureOffset({glm::fract(frame * material.TextureScale().x), 0});
 }
 
 void JX_PaintElectricity::SetElectricityPath(std::span<const TerrainPosition> path, Vec2 recieverPos, Vec2 generatorPos,
@@ -53,7 +65,8 @@ bool JX_PaintElectricity::CheckIfPathHasBeenDisconnectedOutside(const JX_Quad& n
 }
 
 bool JX_PaintElectricity::DisconnectIfAnyQuad(bool hasCornerInside, const JX_Quad& area) {
-    const bool isCut = std::ranges::any_of(Quads(), [&](const Quad& quad) { return HasCornerInside(quad.rect, area) == hasCornerInside; });
+    const bool isCut = std::ranges::any_of(
+        Quads(), [&](const Quad& quad) { return HasCornerInside(quad.rect, area) == hasCornerInside; });
     if (isCut) ClearGeometry();
     return isCut;
 }

@@ -10,6 +10,8 @@ class JX_PaintElectricity : public JX_Paint {
 public:
     static void Describe(engine::Schema<JX_PaintElectricity>& schema);
 
+    void OnUpdate() override;
+
     /// The path runs from the receiver to the generator.
     void SetElectricityPath(std::span<const TerrainPosition> path, Vec2 recieverPos, Vec2 generatorPos,
                             float zElectricityPosition);

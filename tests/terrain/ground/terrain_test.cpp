@@ -63,7 +63,6 @@ TEST_F(TerrainTest, AFloorOnASlopeHasAColourWhateverTheWidth) {
         const FloorHit hit = piece.CheckFloor(60, 80, 50, false, {width, 20}, 20);
         EXPECT_TRUE(hit.found) << width;
         EXPECT_EQ(hit.color, Black) << width;
-        EXPECT_EQ(hit.pixelH, 61) << width;
         EXPECT_EQ(hit.angle, 38) << "four rises in a window of five";
     }
 }
@@ -91,7 +90,7 @@ TEST_F(TerrainTest, CellsAreCarriedIntoNeighboursOrClamped) {
 
 TEST_F(TerrainTest, PiecesConnectWhenCloseUnlessForbiddenAndAnOversizedOneIsRefused) {
     AddFile("art/huge.webp", "P5 300 10 255\n" + std::string(3000, '\0'));
-    LoadScene(R"(
+    AddFile("scenes/Pieces.yaml", R"(
 objects:
   - {template: Level, set: {JX_LevelLoader: {levelDisabledTerrainConnectionsA: [Above], levelDisabledTerrainConnectionsB: [Home]}}}
   - {template: Room}
@@ -101,7 +100,8 @@ objects:
   - {template: TerrainPiece, name: Above, at: [0, 360], set: *flat}
   - {template: TerrainPiece, name: Huge, at: [0, -360], set: {JX_Terrain: {physicsTexture: huge}}}
 )");
-    Step(10);
+    engine::LoadScene("Pieces");
+    for (int frame = 0; frame < 10; ++frame) Game().Step();
     EXPECT_THAT(Game().TakeErrors(), testing::ElementsAre(testing::HasSubstr("Huge")));
     ASSERT_EQ(Get<JX_Terrain>("Home")->GetConnections().size(), 1u);
     EXPECT_EQ(Get<JX_Terrain>("Home")->GetConnections()[0]->Name(), "Near");

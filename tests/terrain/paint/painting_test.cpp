@@ -81,7 +81,7 @@ TEST_F(PaintingTest, AStrokeColoursOnlyGroundAndPaysOnlyForWhatIsNew) {
 
 TEST_F(PaintingTest, AFastFingerIsJoinedUpAcrossSeamsButAJumpIsNot) {
     Load();
-    Easel::Touch({-150, -100}, true);
+    Easel::Stroke(Blue, {{-150, -100}});
     for (const float x : {-50.0f, 60.0f, 160.0f}) Easel::Touch({x, -100}, false);
     EXPECT_EQ(Floor(), "_B_");
     Easel::Touch({300, -100}, false);
@@ -134,8 +134,8 @@ TEST_F(PaintingTest, AnAreaRemovalUndoesWhatItsModeSays) {
         bool refunds;
     };
     const Case cases[] = {
-        {PhysicsNotRepaint, false, "_", false}, {Physics, false, "_BR_", false},
-        {Graphics, false, "_BR_", true},        {GraphicsAndPhysicsNotRepaint, false, "_BR_", true},
+        {PhysicsNotRepaint, false, "_", false}, {Physics, false, "_B_R_", false},
+        {Graphics, false, "_B_R_", true},       {GraphicsAndPhysicsNotRepaint, false, "_B_R_", true},
         {GraphicsAndPhysics, false, "_", true}, {GraphicsAndPhysics, true, "_B_", true},
     };
     Load();
@@ -143,7 +143,7 @@ TEST_F(PaintingTest, AnAreaRemovalUndoesWhatItsModeSays) {
         SCOPED_TRACE(static_cast<int>(mode));
         JX_GameWorldManager::Instance->ResetLevel();
         Easel::Stroke(Blue, {{-100, -100}, {0, -100}});
-        Easel::Stroke(Red, {{10, -100}, {100, -100}});
+        Easel::Stroke(Red, {{50, -100}, {100, -100}});
         const int cost = Easel::PaintUsed();
         JX_PhysicsManager::Instance->RemovePaintingsInsideQuad(mode, JX_Quad({}, 400, 400), true, false, -1, nullptr,
                                                                false, onlyRed, Red);
