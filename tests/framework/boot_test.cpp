@@ -86,7 +86,7 @@ TEST_F(Boot, TheSoakTestHurriesThroughTheRoomsAndOnToAnotherLevel) {
     LoadScene(R"(objects:
       - {template: Level}
       - {template: ThreeRooms.Ground}
-      - {template: StartPoint, at: [100, 110]}
+      - {template: StartPoint, at: [100, 80]}
       - {name: Soak, components: {AutoLoadLevel: {loadAConcreteLevel: true, level: ThreeRooms}}})");
     JX_GameWorldManager::Instance->autochangelevels = true;
     JX_GameWorldManager::Instance->autoChangeScreens = true;

@@ -96,6 +96,7 @@ TEST_F(WorldManager, TheVariantAndTheStoryDecideWhichObjectsALevelHas) {
     EXPECT_FALSE(engine::Find("OnceBlueAndRed"));
 
     World().SetGameEventHappened(GameEvent::GetRedColor);
+    Play("until ready");
     World().ActivateChangeMode();
     Step(2);
     EXPECT_FALSE(World().challengeModeActivated) << "not before the curtain is down";
