@@ -20,16 +20,14 @@ void JX_HudElementDragable::FollowGameObject() {
 
 void JX_HudElementDragable::ApplyHudElementEffects() {
     const bool held = isElementActivated();
-    if (held && gameobjectToControl) {
-        gameobjectToControl->SetXY(Owner().Position());
-        SetPosition();
-    }
-    FollowGameObject();
     if (held) {
+        if (gameobjectToControl) gameobjectToControl->SetXY(Owner().Position());
+        SetPosition();
         if (!wasActivatedLastFrame) OnGrabGameObject();
     } else if (std::exchange(grabbed, false)) {
         OnReleaseGameObject();
     }
+    FollowGameObject();
     wasActivatedLastFrame = held || isElementPressUp();
 }
 
