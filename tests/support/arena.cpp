@@ -60,8 +60,8 @@ void Arena::Paint(TerrainColor color, Vec2 min, Vec2 max) {
     }
 }
 
-Ref<JX_PhysicsCharacter> Arena::AddCharacter(Vec2 feet) {
-    const auto body = engine::Instantiate(engine::Template::Load("CharacterBody"))->GetComponent<JX_PhysicsCharacter>();
+Ref<JX_PhysicsCharacter> Arena::AddCharacter(Vec2 feet, std::string_view templateName) {
+    const auto body = engine::Instantiate(engine::Template::Load(templateName))->GetComponent<JX_PhysicsCharacter>();
     Place(*body, feet);
     return body;
 }

@@ -33,7 +33,7 @@ public:
         Place(*body, feet);
         return body;
     }
-    static Ref<JX_PhysicsCharacter> AddCharacter(Vec2 feet);
+    static Ref<JX_PhysicsCharacter> AddCharacter(Vec2 feet, std::string_view templateName = "CharacterBody");
 
 private:
     static void Place(JX_Physics& body, Vec2 feet);

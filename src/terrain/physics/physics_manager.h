@@ -41,6 +41,7 @@ public:
     void EnablePhysicsObject(Ref<JX_Physics> body);
     void DisablePhysicsObject(Ref<JX_Physics> body);
     void RemovePhysicsObjectFromManager(Ref<JX_Physics> body);
+    const BodyList& GetEnabledBodies() const { return enabledPhysicsObjects; }
     bool IsSleeping(Ref<JX_Physics> body) const;
     /// Gives the body an id if it has none, and works out afresh which others it may touch.
     void SetIDAndPrecalculateCollisions(Ref<JX_Physics> body);

@@ -8,7 +8,20 @@ namespace {
 void PlaceBeside(JX_Physics& body, const JX_Physics& anchor, Direction side) {
     if (body.IsConnectedToStatic(side)) return;
     const Vec3 edge = side == Direction::Left ? anchor.GetCenterLeftPosition() : anchor.GetCenterRightPosition();
-    body.Owner().SetX(edge.x + SignOf(side) * body.GetWidth() / 2);
+    const float x = edge.x + SignOf(side) * body.GetWidth() / 2;
+    const float shift = (x - body.GetPosition().x) * SignOf(side);
+    body.Owner().SetX(x);
+
+    // Set back into a body that has already had its turn, it would leave an overlap too deep to count as a contact.
+    const JX_PhysicsManager& physics = *JX_PhysicsManager::Instance;
+    if (shift <= physics.objectCollisionMargin) return;
+    physics.GetEnabledBodies().ForEach([&](JX_Physics& follower) {
+        if (!follower.IsCollisionWithObject(Opposite(side), &body) || !follower.displacesOtherObjectsWhenCollision)
+            return;
+        const float distance = (follower.GetPosition().x - x) * SignOf(side);
+        const float overlap = (follower.GetWidth() + body.GetWidth()) / 2 - distance;
+        if (distance > 0 && overlap > physics.objectCollisionMargin) PlaceBeside(follower, body, side);
+    });
 }
 
 void SwapVelocities(JX_Physics& a, JX_Physics& b) {

@@ -70,8 +70,9 @@ private:
         bool isAngleCollision = false;
     };
 
-    bool MovedInX() const { return movement.x != 0; }
-    bool MovedInY() const { return movement.y != 0; }
+    // A body that a correction has put back where it was has not moved. So it rests at the steep foot of a wall.
+    bool MovedInX() const { return body.GetPosition().x != body.lastPosition.x; }
+    bool MovedInY() const { return body.GetPosition().y != body.lastPosition.y; }
     glm::ivec2 Pixel() const { return body.currentTerrainPixel; }
     glm::ivec2 LastPixel() const { return body.lastTerrainPixel; }
     JX_Terrain& Current() const { return *body.currentTerrain; }
@@ -83,7 +84,6 @@ private:
 
     bool HasCrossedSeam(Direction side) const {
         const float gap = -Reach(Current().quad, Opposite(side)) - Reach(Last().quad, side);
-        if (side == Direction::Roof) return gap <= -tuning.terrainDistanceMargin;
         return gap >= -tuning.terrainDistanceMargin;
     }
 
@@ -158,7 +158,7 @@ private:
         body.collisionInfo.ResetCollisionsWithTerrain(side);
         if (HasChangedPiece() && HasCrossedSeam(side)) {
             return StayIfHit(ProbeRoof(Last(), LastPixel().x, LastPixel().y, EndInLastPiece(side))) ||
-                   ProbeRoof(Current(), Pixel().x, Pixel().y, Pixel().y);
+                   ProbeRoof(Current(), Pixel().x, 0, Pixel().y);
         }
         if (IsRead(body.currentTerrain)) return ProbeRoof(Current(), Pixel().x, LastPixel().y, Pixel().y);
         return HasLeftLevel(side) && StayIfHit(ProbeRoof(Last(), Pixel().x, LastPixel().y, EdgePixel(Last(), side)));
@@ -179,7 +179,7 @@ private:
         const bool isFirm = isGrounded && !body.IsStickedNotFloor();
         if (HasChangedPiece() && HasCrossedSeam(side)) {
             return StayIfHit(ProbeFloor(Last(), LastPixel().x, LastPixel().y, EndInLastPiece(side), isFirm)) ||
-                   ProbeFloor(Current(), Pixel().x, Pixel().y, Pixel().y, isGrounded);
+                   ProbeFloor(Current(), Pixel().x, Current().GetHeightInPixels() - 1, Pixel().y, isGrounded);
         }
         if (HasChangedPiece()) return ProbeFloor(Current(), Pixel().x, Pixel().y, Pixel().y, isFirm);
         if (IsRead(body.currentTerrain)) return ProbeFloor(Current(), Pixel().x, LastPixel().y, Pixel().y, isFirm);
@@ -188,7 +188,8 @@ private:
     }
 
     bool ProbeFloor(const JX_Terrain& piece, int column, int from, int to, bool isGrounded) {
-        const FloorHit hit = piece.CheckFloor(column, from, to, isGrounded, size, tuning.maxAngleHeight);
+        FloorHit hit = piece.CheckFloor(column, from, to, isGrounded, size, tuning.maxAngleHeight);
+        if (hit.found && hit.pixelH >= piece.GetHeightInPixels()) ClimbIntoPieceAbove(piece, isGrounded, hit);
         body.terrainAngle = hit.angle;
         body.isAtBorderLeft = hit.isAtBorderLeft;
         body.isAtBorderRight = hit.isAtBorderRight;
@@ -196,6 +197,20 @@ private:
         body.isSlidingRight = hit.isSlidingRight;
         if (hit.found) Collide(Direction::Floor, hit.color, hit.terrainH, hit.pixelH);
         return hit.found;
+    }
+
+    /// Ground that reaches the top of a piece may go on rising in the next one, which the body would else walk through.
+    void ClimbIntoPieceAbove(const JX_Terrain& piece, bool isGrounded, FloorHit& hit) {
+        const Vec3 overSeam(body.GetPosition().x, piece.quad.topBound + piece.terrainPixelToWorldFactor.y / 2, 0);
+        Vec2 pixel;
+        const Ref<JX_Terrain> above = tuning.CalculateCurrentTerrain(overSeam, body.currentTerrain, pixel);
+        if (!IsRead(above)) return;
+        const FloorHit higher = above->CheckFloor(pixel.x, pixel.y, pixel.y, isGrounded, size, tuning.maxAngleHeight);
+        if (!higher.found) return;
+        hit = higher;
+        body.currentTerrain = above;
+        body.currentTerrainPixel = pixel;
+        body.lastCalculatedTerrainId = above->id;
     }
 
     void Collide(Direction side, TerrainColor color, float coordinate, int pixel) {
@@ -217,8 +232,9 @@ private:
             if (!body.IsGrounded()) target += sign * tuning.brownStickedPositionMargin;
             if ((position.x - target) * sign <= 0) return;
         }
-        const float distance = std::abs(target - position[axis]);
-        if (body.hasChangedTerrainThisFrame && distance > tuning.maxPositionCorrectionIfChangedTerrain) return;
+        // Answers at a seam are less sure, but taking back the step's own movement is always safe.
+        const float trusted = std::max(tuning.maxPositionCorrectionIfChangedTerrain, std::abs(movement[axis]));
+        if (body.hasChangedTerrainThisFrame && std::abs(target - position[axis]) > trusted) return;
 
         position[axis] = target;
         body.SetPosition(position);

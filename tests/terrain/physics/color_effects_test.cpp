@@ -1,3 +1,4 @@
+#include "level/particles/logic_particle_fire.h"
 #include "terrain/physics/body_test.h"
 #include "terrain/physics/physics_klimeth.h"
 
@@ -103,7 +104,7 @@ TEST_P(ColorEffects, BrownWallsHoldABodyUntilItLeapsOff) {
 
     for (const MoveDirection direction : {MoveDirection::Left, MoveDirection::Right}) {
         const float sign = MovementDirectionToFloat(direction);
-        const auto climber = AddCharacter({kRoomCenter + 70 * sign, kFloor});
+        const auto climber = AddCharacter({kRoomCenter + 78 * sign, kFloor});
         climber->Jump();
         Walk(climber, direction, 0.6f);
         ASSERT_TRUE(sign > 0 ? climber->isStickedToRight : climber->isStickedToLeft);
@@ -177,4 +178,23 @@ TEST_P(ColorEffects, AKlimethIgnoresPaintOnlyUnderfoot) {
     EXPECT_EQ(heard->burnRatio, 0);
     Walk(klimeth, MoveDirection::Right, 2);
     EXPECT_GT(heard->burnRatio, 0);
+}
+
+TEST_P(ColorEffects, FlamesFollowABurningBodyAndThenGoOut) {
+    AddFile("templates/torch.yaml",
+            "Torch: {template: CharacterBody, set: {JX_PhysicsCharacter: {numberOfFireParticles: 3}}}");
+    Build(Floor());
+    const auto flames = [] {
+        auto all = engine::FindComponents<JX_LogicParticleFire>();
+        std::erase_if(all, [](auto flame) { return !flame->IsActive(); });
+        return all;
+    };
+    const auto torch = Arena::AddCharacter({100, kFloor}, "Torch");
+    Arena::Paint(TerrainColor::Red);
+    Walk(torch, MoveDirection::Right, 1);
+    EXPECT_EQ(flames().size(), 3u);
+    for (const auto flame : flames()) EXPECT_NEAR(flame->Owner().Position().x, Feet(torch).x, 11);
+
+    Arena::Paint(TerrainColor::Black);
+    EXPECT_TRUE(RunUntil([&] { return flames().empty(); }, 2));
 }

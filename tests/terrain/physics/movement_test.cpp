@@ -18,8 +18,13 @@ TEST_P(Movement, WalksAtFullSpeedOverASeamAndStopsAtWalls) {
             Walk(walker, direction, Frame());
         }
         Walk(walker, direction, 1);
-        EXPECT_NEAR(walker->GetPosition().x, wall - 16 * sign, 2);
-        EXPECT_TRUE(walker->isPushingSomething);
+        const float x = Feet(walker).x;
+        EXPECT_NEAR(x, wall - 16 * sign, 2);
+        Run(0.3f, [&] {
+            walker->SetNextMovement(direction);
+            ASSERT_TRUE(walker->isPushingSomething);
+            ASSERT_EQ(Feet(walker).x, x);
+        });
     }
 }
 
@@ -52,7 +57,7 @@ TEST_P(Movement, FollowsAHillThatRisesThroughASeam) {
                 walker->SetNextMovement(direction);
                 const float clearance = Feet(walker).y - hill(Feet(walker).x);
                 EXPECT_TRUE(clearance > -4 && clearance < 14) << clearance << " at " << Feet(walker).x;
-                return Feet(walker).x * MovementDirectionToFloat(direction) > 400;
+                return HasFailure() || Feet(walker).x * MovementDirectionToFloat(direction) > 400;
             },
             12));
     }
@@ -161,10 +166,11 @@ TEST_P(Movement, ResizesAroundTheFixedEdgeAndResetsToHowItBegan) {
 TEST_P(Movement, FliesWithoutGravityUntilAWall) {
     Build(Block({-480, -360}, {-200, 360}));
     const auto flier = Add<JX_PhysicsFlyingCharacter>({-100, 100});
+    const float height = Feet(flier).y;
     flier->SetVelocity({});
     flier->SetNextMovement({-1, 0, 0});
     Run(2);
-    EXPECT_NEAR(Feet(flier).y, 100, 3);
+    EXPECT_EQ(Feet(flier).y, height);
     EXPECT_NEAR(flier->GetCenterLeftPosition().x, -200, 2);
 }
 
