@@ -6,6 +6,7 @@ namespace {
 
 constexpr int kX = 0;
 constexpr int kY = 1;
+constexpr float kGroundFollowingPixels = 5;
 
 int AxisOf(Direction side) {
     return IsWall(side) ? kX : kY;
@@ -182,9 +183,17 @@ private:
                    ProbeFloor(Current(), Pixel().x, Current().GetHeightInPixels() - 1, Pixel().y, isGrounded);
         }
         if (HasChangedPiece()) return ProbeFloor(Current(), Pixel().x, Pixel().y, Pixel().y, isFirm);
-        if (IsRead(body.currentTerrain)) return ProbeFloor(Current(), Pixel().x, LastPixel().y, Pixel().y, isFirm);
+        if (IsRead(body.currentTerrain)) {
+            const float lowestRow = Pixel().y - (FollowsGround() ? kGroundFollowingPixels : 0);
+            return ProbeFloor(Current(), Pixel().x, LastPixel().y, lowestRow, isFirm);
+        }
         return HasLeftLevel(side) &&
                StayIfHit(ProbeFloor(Last(), Pixel().x, LastPixel().y, EdgePixel(Last(), side), isFirm));
+    }
+
+    /// A body that goes downhill feels for the ground below, or it would hop from pixel to pixel of a steep slope.
+    bool FollowsGround() const {
+        return body.isGrounded && body.isOnTerrain && !body.isBouncing && movement.x != 0 && movement.y < 0;
     }
 
     bool ProbeFloor(const JX_Terrain& piece, int column, int from, int to, bool isGrounded) {

@@ -1,0 +1,169 @@
+#include "level/auto_paint/logic_auto_paint_manager.h"
+#include "level/flow/logic_check_point.h"
+#include "level/particles/logic_particle_fire.h"
+#include "level/story/story_telling_text_display.h"
+#include "level/yard_test.h"
+#include "services/profiles/profile_manager.h"
+#include "support/easel.h"
+#include "terrain/paint/brush_manager.h"
+#include "terrain/physics/physics_manager.h"
+
+namespace {
+
+using enum TerrainColor;
+using LevelFlowTest = YardTest;
+
+constexpr const char* kCheckPoint = "  - {template: CheckPoint, at: [160, 80]}\n";
+constexpr const char* kGreenZone =
+    "  - {template: AutoPaint, at: [300, 74], set: {JX_LogicAutoPaint: {col: Green, quadWidth: 100}}}\n";
+constexpr const char* kExit = R"(
+  - template: Exit
+    at: [160, 80]
+    set:
+      JX_LogicChangeLevel:
+        levelName: ThreeRooms
+        levelNumber: 102
+        gameEventstoAddWhenLevelIsCleared: [GetBlueColor]
+        achievementsToUnlockNormalWhenLevelIsCleared: [EASTER_EGG]
+        extrasUnlockedEventstoAddWhenLevelIsCleared: [HasUnlockedPage3Image00]
+        extrasUnviewedArtGalleryEventsToAddWhenLevelIsCleared: [HasUnViewedPage3Image00]
+)";
+
+TerrainColor FloorAt(float x) {
+    return Easel::ColorAt({x, 77});
+}
+
+void PaintFloor(TerrainColor color, float from, float to) {
+    Easel::Stroke(color, {{from, 80}, {to, 80}});
+}
+
+TEST_F(LevelFlowTest, ACheckPointTakesBackAllPaintOnceAndBecomesTheWayBack) {
+    Begin(kCheckPoint);
+    Easel::FindAllInks();
+    PaintFloor(Blue, 300, 440);
+    PaintFloor(Blue, 700, 800);
+    ASSERT_EQ(FloorAt(750), Blue);
+
+    Play("down right\nuntil CheckPoint is Flash\nup right\nuntil CheckPoint is Disactivated within 6");
+    EXPECT_EQ(FloorAt(430), Black);
+    EXPECT_EQ(FloorAt(750), Black);
+    EXPECT_EQ(Easel::PaintUsed(), 0);
+
+    Drop(400, 0);
+    Zezo().KillIt(Dying::Normal);
+    Play("until Zezo is TeleportAppear\nuntil Zezo is Idle\nexpect CheckPoint is Disactivated");
+    EXPECT_NEAR(Body().GetPosition().x, 160, 1);
+}
+
+TEST_F(LevelFlowTest, AWipeConfinesPaintingOnlyUntilAResetOrALevelChangeCutsItShort) {
+    for (const bool changeLevel : {false, true}) {
+        Restart();
+        Begin(kCheckPoint);
+        Easel::FindAllInks();
+        Play("down right\nuntil CheckPoint is RemoveAllPainting\nup right");
+        PaintFloor(Blue, 700, 800);
+        EXPECT_EQ(FloorAt(750), Black);
+
+        if (changeLevel) {
+            World().LoadLevel("ThreeRooms", false);
+            Play("until scene ThreeRooms");
+        } else {
+            World().ResetLevel();
+        }
+        Play("until ready");
+        PaintFloor(Blue, 700, 800);
+        EXPECT_EQ(FloorAt(750), Blue);
+        EXPECT_TRUE(JX_PhysicsManager::Instance->canUpdateBrownStuff);
+    }
+}
+
+TEST_F(LevelFlowTest, AZoneInAnInkThePlayerLacksOutlastsBrushEraserWipeAndReset) {
+    Begin(std::string(kCheckPoint) + kGreenZone);
+    World().SetGameEventHappened(GameEvent::GetBlueColor);
+    JX_HudManager::Instance->AddHudElement("HudTerrainPainter");
+    for (const TerrainColor brush : {Blue, Black}) {
+        PaintFloor(brush, 320, 380);
+        Step(3);
+        EXPECT_EQ(FloorAt(350), Green);
+    }
+    Play(
+        "until AutoPaint is Idle\ndown right\nuntil CheckPoint is Flash\nup right\nuntil AutoPaint is Flashing\nuntil "
+        "AutoPaint is Idle");
+    EXPECT_EQ(FloorAt(350), Green);
+    World().ResetLevel();
+    Step(3);
+    EXPECT_EQ(FloorAt(350), Green);
+}
+
+TEST_F(LevelFlowTest, AnErasedZoneIsRepaintedByACheckPointEvenAtOnePointAFrame) {
+    Begin(std::string(kCheckPoint) + kGreenZone);
+    Easel::FindAllInks();
+    World().autoPaintManager->InitializeLevel();
+    World().ResetLevel();
+    JX_BrushManager::Instance->maxNumRepaintsAutopaintPerFrame = 1;
+    Step(3);
+    PaintFloor(Black, 280, 420);
+    Step(3);
+    ASSERT_EQ(FloorAt(390), Black);
+
+    Play("down right\nuntil CheckPoint is Flash\nup right\nuntil CheckPoint is Restoring");
+    EXPECT_EQ(FloorAt(390), Black);
+    Step(10);
+    EXPECT_EQ(FloorAt(390), Green);
+}
+
+TEST_F(LevelFlowTest, TheExitGrantsItsRewardsBehindTheCurtainAndLoadsTheNextLevel) {
+    Begin(kExit);
+    Play("down right\nuntil Zezo is TeleportDisappear\nup right");
+    EXPECT_FALSE(World().EventHappened(GameEvent::GetBlueColor));
+    Play("until scene ThreeRooms\nexpect event GetBlueColor\nexpect event UnlockAchievement_EASTER_EGG");
+    EXPECT_EQ(JX_ProfileManager::Instance->GetSelectedProfileLevel(), 102);
+    EXPECT_TRUE(World().RemoveUnviewedArtGalleryHappened(ExtrasUnviewedArtGalleryEvents::HasUnViewedPage3Image00));
+
+    World().LoadLevel("Yard", false);
+    Play("until scene Yard\nuntil ready\ndown right\nuntil scene ThreeRooms");
+    EXPECT_FALSE(World().UnviewedArtGalleryHappened(ExtrasUnviewedArtGalleryEvents::HasUnViewedPage3Image00))
+        << "a picture that was unlocked before is not new";
+}
+
+TEST_F(LevelFlowTest, InChallengeModeTheExitRecordsTheLevelAndReturnsToTheMap) {
+    AddFile("scenes/SelectLevel.yaml", "objects: []");
+    Begin(kExit);
+    World().challengeModeActivated = true;
+    Play("down right\nuntil scene SelectLevel");
+    EXPECT_TRUE(JX_ProfileManager::Instance->HasClearedLevelInChallengeMode(101));
+    EXPECT_TRUE(World().HasToDoClearedInChallengeModeAnimation(101));
+    EXPECT_FALSE(World().EventHappened(GameEvent::UnlockAchievement_EASTER_EGG));
+}
+
+TEST_F(LevelFlowTest, ParticlesThatNobodyHoldsFreeThemselvesAndAFlameWaitsToBePutOut) {
+    Begin();
+    const auto start = [](ParticleType type) {
+        return World().InitParticle(type, ParticleAnchor::MiddleCenter, {200, 200, -7}, {}, 20);
+    };
+    using enum ParticleType;
+    const std::array fleeting{start(Bounce), start(Paint),     start(Sticked),
+                              start(Spark),  start(JumpStart), start(Cursor)};
+    const Ref<JX_LogicParticleFire> flame = start(Fire).As<JX_LogicParticleFire>();
+    Watch(1);
+    for (const auto particle : fleeting) EXPECT_FALSE(particle->IsActive()) << particle->Name();
+
+    ASSERT_EQ(flame->currentState, LogicState::PerformingAnimation);
+    flame->FinishParticlePerformingAnimation();
+    Step(3);
+    EXPECT_EQ(flame->currentState, LogicState::PerformingAnimationEnd);
+    Watch(1);
+    EXPECT_FALSE(flame->IsActive());
+}
+
+TEST(StoryText, WrapsAfterWholeWordsCountingCodePoints) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"one two three four", "one two \nthree \nfour"},
+        {"unbreakable", "unbreakable"},
+        {"ab\ncd ef gh", "ab\ncd ef \ngh"},
+        {"жук шёл домой", "жук шёл \nдомой"},
+    };
+    for (const auto& [text, wrapped] : cases) EXPECT_EQ(PutReturn(text, 5), wrapped);
+}
+
+}  // namespace
