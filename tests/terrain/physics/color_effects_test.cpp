@@ -99,8 +99,8 @@ TEST_P(ColorEffects, GreenWallsAndRoofsThrowABodyBack) {
 }
 
 TEST_P(ColorEffects, BrownWallsHoldABodyUntilItLeapsOff) {
-    Build(Room());
-    Arena::Paint(TerrainColor::Brown, {-480, kFloor + 2}, {480, kRoof - 2});
+    Build(Floor() | Block({0, kFloor}, {100, 0}) | Block({300, kFloor}, {480, 0}));
+    Arena::Paint(TerrainColor::Brown, {-480, kFloor + 2}, {480, 0});
 
     for (const MoveDirection direction : {MoveDirection::Left, MoveDirection::Right}) {
         const float sign = MovementDirectionToFloat(direction);
