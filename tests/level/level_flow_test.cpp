@@ -1,3 +1,4 @@
+#include "engine/graphics/text_mesh.h"
 #include "level/auto_paint/logic_auto_paint_manager.h"
 #include "level/flow/logic_check_point.h"
 #include "level/particles/logic_particle_fire.h"
@@ -154,6 +155,20 @@ TEST_F(LevelFlowTest, ParticlesThatNobodyHoldsFreeThemselvesAndAFlameWaitsToBePu
     EXPECT_EQ(flame->currentState, LogicState::PerformingAnimationEnd);
     Watch(1);
     EXPECT_FALSE(flame->IsActive());
+}
+
+TEST_F(LevelFlowTest, AStoryLineFadesInAndTurnsBackFromWhereItIs) {
+    Begin("  - {name: Line, components: {TextMesh: , JX_StoryTellingTextDisplay: {color: Black}}}");
+    const auto line = Get<JX_StoryTellingTextDisplay>("Line");
+    const auto mesh = Get<engine::TextMesh>("Line");
+    line->SetText(nullptr);
+    line->Show();
+    Step(31);
+    EXPECT_EQ(mesh->Text(), "ERROR");
+    EXPECT_NEAR(mesh->GetColor().a, 0.5f, 0.03f);
+    line->Hide();
+    Step(16);
+    EXPECT_NEAR(mesh->GetColor().a, 0.25f, 0.03f);
 }
 
 TEST(StoryText, WrapsAfterWholeWordsCountingCodePoints) {

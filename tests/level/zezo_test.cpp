@@ -1,6 +1,10 @@
+#include "engine/graphics/sprite.h"
 #include "framework/messages.h"
+#include "hud/focus/hud_focus_point_darkness.h"
 #include "level/yard_test.h"
 #include "level/zezo/logic_zezo_aura.h"
+#include "menus/menu_manager.h"
+#include "services/profiles/profile_manager.h"
 
 namespace {
 
@@ -156,6 +160,44 @@ TEST_F(ZezoTest, TheSpareFormTakesOverOnlyAfterTheTransformation) {
     EXPECT_EQ(JX_LogicZezoAura::Instance, Zezo().zezoAura);
     Play("down right\nuntil Zezo.x > 150 within 2");
     EXPECT_NEAR(Body().GetBottomCenterPosition().y, feet, 1);
+}
+
+TEST_F(ZezoTest, TheAuraFadesToTheInkInHand) {
+    Begin();
+    const Color red = World().GetZezoAuraColor(TerrainColor::Red);
+    Zezo().zezoAura->SetColor(TerrainColor::Red);
+    Step(2);
+    EXPECT_NE(Get<engine::Sprite>("ZezoAura")->GetColor(), red);
+    Watch(1);
+    EXPECT_EQ(Get<engine::Sprite>("ZezoAura")->GetColor(), red);
+}
+
+TEST_F(ZezoTest, DarknessLiftsAtItsTriggerAndReturnsWithAReset) {
+    Begin("  - {template: ZezoLight}\n  - {template: ZezoLightTrigger, at: [200, 150]}");
+    EXPECT_FALSE(JX_HudFocusPointDarkness::Instance->hidden);
+    Play("down right\nuntil Zezo.x > 240\nup right\nwait 3");
+    EXPECT_TRUE(JX_HudFocusPointDarkness::Instance->hidden);
+    World().ResetLevel();
+    Step(3);
+    EXPECT_FALSE(JX_HudFocusPointDarkness::Instance->hidden);
+}
+
+TEST_F(ZezoTest, TheMainMenuShowsItAsFarAsTheProfileHasCome) {
+    Begin("  - {template: MainMenuZezo}", "levelNumber: 0");
+    const auto look = [&] {
+        for (const GameState state : {GameState::SettingsMenu, GameState::MainMenu}) {
+            JX_MenuManager::Instance->SetGameState(state);
+            Step(3);
+        }
+        const auto sprite = Get<engine::Sprite>("MainMenuZezo");
+        return sprite->IsEnabled() ? sprite->ClipName() : "";
+    };
+    JX_ProfileManager::Instance->CreateProfile("Wren", 0);
+    EXPECT_EQ(look(), "");
+    World().SetGameEventHappened(GameEvent::StartedGame);
+    EXPECT_EQ(look(), "IdleBabyZezo");
+    World().SetGameEventHappened(GameEvent::ClearedLevelWithBabyZezoTransform);
+    EXPECT_EQ(look(), "Idle");
 }
 
 }  // namespace
