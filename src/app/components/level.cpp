@@ -1,7 +1,8 @@
-#include "level/energy/energy_reciever.h"
-#include "level/energy/energy_generator.h"
 #include "app/components.h"
 #include "level/auto_paint/logic_auto_paint.h"
+#include "level/color_checker.h"
+#include "level/energy/energy_generator.h"
+#include "level/energy/energy_reciever.h"
 #include "level/flow/logic_change_level.h"
 #include "level/flow/logic_check_point.h"
 #include "level/node.h"
@@ -19,6 +20,7 @@
 
 void app::RegisterLevel(engine::Registry& registry) {
     registry.Add<JX_Node>();
+    registry.Add<JX_ColorChecker>();
     registry.Add<JX_LogicAutoPaint>();
     registry.Add<JX_LogicChangeLevel>();
     registry.Add<JX_LogicCheckPoint>();
