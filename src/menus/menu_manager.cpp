@@ -72,6 +72,11 @@ bool Click(std::string_view name) {
     return static_cast<bool>(element);
 }
 
+/// Has an element on the HUD read the mode and the progress again.
+void UpdateHudElement(std::string_view name) {
+    if (const Ref<JX_HudElement> element = JX_HudManager::Instance->GetHudElement(name)) element->OnAddedToHudManager();
+}
+
 void SetDrawn(Ref<Object> object, bool drawn) {
     if (object) object->GetComponent<engine::Renderer>()->SetEnabled(drawn);
 }
@@ -303,9 +308,7 @@ void JX_MenuManager::UpdateMainMenuDelay() {
 
 void JX_MenuManager::UpdateChallengeModeLevels() {
     for (int world = 1; world <= kWorldCount; ++world) {
-        for (const ScreenElement& level : WorldLevels(world)) {
-            if (const auto element = JX_HudManager::Instance->GetHudElement(level.name)) element->OnAddedToHudManager();
-        }
+        for (const ScreenElement& level : WorldLevels(world)) UpdateHudElement(level.name);
     }
 }
 

@@ -26,6 +26,7 @@ public:
     bool IsActive() const { return currentState != LogicState::Disactivated; }
 
     void MakePersistent() { persistent = true; }
+    void MakeNonPersistent() { persistent = false; }
     bool IsPersistent() const { return persistent; }
     void SetMoving(Vec3 direction, float speed) { drift = direction * speed; }
     void AutoRotate(float speed) { rotationSpeed = speed; }

@@ -55,6 +55,7 @@ void JX_LogicZezo::Initialize() {
     graphicsDisplacementControllerAura.Initialize(physicsComponent, zezoAuraSprite, kAuraOffset);
     SetColor(subtractColor, "_SubstractFusionColor");
     physicsHeightWhenNotSticked = physicsComponent->GetHeight();
+    physicsHeightWhenSticked = physicsHeightWhenNotSticked * physicsHeightWhenNotStickedRatio;
 
     JX_Logic::Initialize();
     Owner().SetZ(JX_GameWorldManager::Instance->zezoZ);

@@ -155,6 +155,7 @@ private:
     JX_GraphicsDisplacementController graphicsDisplacementController;
     JX_GraphicsDisplacementController graphicsDisplacementControllerAura;
     float physicsHeightWhenNotSticked = 0;
+    float physicsHeightWhenSticked = 0;
 
     MoveDirection inputMoveDirection = MoveDirection::Stop;
     MoveDirection autoMoveDirection = MoveDirection::Stop;

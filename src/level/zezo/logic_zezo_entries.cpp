@@ -96,10 +96,7 @@ void JX_LogicZezo::Enter(LogicState state) {
             }
             SetCanControl(false);
             break;
-        case StickedStart:
-            body.ChangeColliderHeight(physicsHeightWhenNotSticked * physicsHeightWhenNotStickedRatio, Direction::Floor,
-                                      false);
-            break;
+        case StickedStart: body.ChangeColliderHeight(physicsHeightWhenSticked, Direction::Floor, false); break;
         case DieByFalling: sprite->Disable(); break;
         case LearnColor: Stop(); break;
         case TeleportAppearStart:
