@@ -55,6 +55,7 @@ public:
     void SetInitialPosition(Vec3 position);
     void SetIgnoreObjectCollisions(bool activated);
     void SetIgnoreTerrainCollisions(bool activated);
+    bool IsDead() const { return isDead; }
     void SetEnableDie(bool activated) { enableDie = activated; }
     void SetAllowMove(bool allow) { allowMove = allow; }
     void SetAllowJump(bool allow) { allowJump = allow; }
