@@ -6,6 +6,7 @@
 #include "framework/camera/game_camera.h"
 #include "framework/messages.h"
 #include "hud/elements/hud_element.h"
+#include "hud/elements/hud_ornament.h"
 
 namespace {
 
@@ -99,6 +100,7 @@ void JX_HudManager::AddHudElement(std::string_view name) {
 
     if (!element->IsInitialized()) element->Initialize();
     element->SetHudMode(selectedHudMode);
+    HudOrnament::ShowAll(*object, true);
     element->OnAddedToHudManager();
     element->isAddedToHudManager = true;
     element->SetComponentEnabled(true);
@@ -114,6 +116,7 @@ void JX_HudManager::RemoveHudElement(std::string_view name) {
     if (!element) return;
 
     element->OnRemovedFromHudManager();
+    HudOrnament::ShowAll(element->Owner(), false);
     element->DoSync();
     element->isAddedToHudManager = false;
     std::ranges::replace(hudElements, element, Ref<JX_HudElement>());

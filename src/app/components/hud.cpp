@@ -32,6 +32,7 @@
 #include "hud/elements/hud_element_textures_line_alpha.h"
 #include "hud/elements/hud_hide_by_alpha.h"
 #include "hud/elements/hud_hide_by_moving.h"
+#include "hud/elements/hud_ornament.h"
 #include "hud/elements/hud_score_label.h"
 #include "hud/elements/hud_sliding_bar.h"
 #include "hud/elements/hud_sprite.h"
@@ -98,6 +99,7 @@ void app::RegisterHud(engine::Registry& registry) {
     registry.Add<JX_HudSprite>();
     registry.Add<JX_HudSpriteWithMultipleAtlas>();
     registry.Add<JX_HudText>();
+    registry.Add<HudOrnament>();
     registry.Add<JX_HudFocusPointDarkness>();
     registry.Add<JX_HudFocusPointLightSpark>();
     registry.Add<JX_HudLightSparkElement>();
