@@ -1,3 +1,10 @@
 #include "app/components.h"
+#include "scenery/menu/main_menu_void.h"
+#include "scenery/menu/menu_background.h"
+#include "scenery/menu/menu_background_with_fade_sound.h"
 
-void app::RegisterScenery([[maybe_unused]] engine::Registry& registry) {}
+void app::RegisterScenery(engine::Registry& registry) {
+    registry.Add<JX_MainMenuVoid>();
+    registry.Add<JX_MenuBackground>();
+    registry.Add<JX_MenuBackgroundWithFadeSound>();
+}

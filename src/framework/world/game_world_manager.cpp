@@ -98,6 +98,7 @@ void JX_GameWorldManager::OnUpdate() {
     if (!canStartUpdating) return;
 
     autoPaintManager->ResetNumRepaintsThisFrame();
+    internetAdLoader->Update();
     JX_GameCamera::Instance->UpdateCamera();
     if (!isPaused) {
         UpdatePulse();

@@ -4,6 +4,8 @@
 class RateApp {
 public:
     void RateAppPetition();
+    void ForceRateApp() { CallRateApp(); }
+    static void ClosePrompt();
 
 private:
     void CallRateApp();
