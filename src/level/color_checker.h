@@ -18,6 +18,8 @@ public:
     LogicState UpdateState() override;
     Vec3 GetPositionToCheckPhysicsRadium() const override { return checkPaintingQuad.center; }
 
+    /// Exchanges the zone's width and height, from the next reset on.
+    void TurnSideways() { std::swap(width, height); }
     void StartChecking() { checkingColor = true; }
     void StopChecking() { checkingColor = false; }
     bool IsPaintedOfRightColor() const { return currentState == LogicState::Activated; }
