@@ -111,6 +111,10 @@ bool JX_LogicFillior::CheckRoofCollision() {
     return hasEaten;
 }
 
+void JX_LogicFillior::CheckBurning() {
+    CatchFireAndShowFlames(*physicsComponent);
+}
+
 int JX_LogicFillior::CountMandakkars() const {
     return std::ranges::count_if(mandakkarList, [](auto mandakkar) { return mandakkar->currentState != Disactivated; });
 }

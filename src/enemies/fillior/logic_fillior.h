@@ -27,7 +27,7 @@ private:
     LogicState UpdateIdle();
     /// Eats all that touches its top or sides. False when nothing does.
     bool CheckRoofCollision();
-    void CheckBurning() { CatchFireAndShowFlames(*physicsComponent); }
+    void CheckBurning();
 
     void SpawnMandakkars();
     /// Readies a dead Mandakkar at that position, or else a new one, and answers its slot.

@@ -117,6 +117,10 @@ void JX_LogicSkeltogoth::ChangeState(LogicState state) {
     JX_Logic::ChangeState(state);
 }
 
+void JX_LogicSkeltogoth::CheckBurning() {
+    isBurning = CatchFireAndShowFlames(*activateKillTriggerPhysics);
+}
+
 void JX_LogicSkeltogoth::RumbleIfZezoIsCaught() const {
     auto& world = *JX_GameWorldManager::Instance;
     const auto isZezo = [&](Ref<JX_Physics> body) { return body && world.IsZezo(body); };

@@ -25,7 +25,7 @@ private:
     LogicState UpdateExposed();
     LogicState UpdateIdle();
     LogicState UpdateRecovery();
-    void CheckBurning() { isBurning = CatchFireAndShowFlames(*activateKillTriggerPhysics); }
+    void CheckBurning();
     void RumbleIfZezoIsCaught() const;
 
     bool isSleepingSkeltogoth = false;
