@@ -30,6 +30,7 @@ public:
     /// Does nothing when the name is on the HUD already, or when no active object of that name has an element.
     void AddHudElement(std::string_view name);
     void RemoveHudElement(std::string_view name);
+    void SetOnHud(std::string_view name, bool on) { on ? AddHudElement(name) : RemoveHudElement(name); }
     bool HasHudElement(std::string_view name) const;
     /// None when the name is not on the HUD.
     Ref<JX_HudElement> GetHudElement(std::string_view name) const;

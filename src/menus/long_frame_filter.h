@@ -4,6 +4,9 @@
 /// frames stay long the limit grows until they do count.
 class LongFrameFilter {
 public:
+    LongFrameFilter() = default;
+    explicit LongFrameFilter(float limit) : limit(limit) {}
+
     /// The seconds of this frame that count.
     float Count(float frameTime) {
         if (frameTime < limit) return frameTime;

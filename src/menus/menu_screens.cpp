@@ -5,6 +5,7 @@
 #include "framework/world/game_world_manager.h"
 #include "hud/hud_manager.h"
 #include "level/zezo/baby_zezo.h"
+#include "menus/gallery/gallery_place.h"
 #include "menus/menu_manager.h"
 #include "services/profiles/profile_manager.h"
 #include "services/text/text_manager.h"
@@ -14,7 +15,6 @@ namespace {
 constexpr std::array kWorldMaps{GameState::SelectLevelMenuWorld01, GameState::SelectLevelMenuWorld02,
                                 GameState::SelectLevelMenuWorld03, GameState::SelectLevelMenuWorld04,
                                 GameState::SelectLevelMenuWorld05};
-constexpr int kGalleryPages = 9;
 constexpr const char* kMenuBackground = "MainMenu-Background";
 constexpr const char* kPauseBackground = "HudPauseBackground";
 

@@ -1,4 +1,26 @@
 #include "app/components.h"
+#include "menus/achievements/hud_achievement_unlocked.h"
+#include "menus/achievements/hud_achievements_change_page.h"
+#include "menus/achievements/hud_achievements_manager.h"
+#include "menus/extras/hud_button_arcade_extras.h"
+#include "menus/extras/hud_button_finish_main_menu_minigame.h"
+#include "menus/extras/hud_button_load_level_art_gallery.h"
+#include "menus/extras/hud_button_load_level_minigame.h"
+#include "menus/extras/hud_button_reset_level_minigame.h"
+#include "menus/extras/hud_menu_button_only_text_load_with_new_content.h"
+#include "menus/extras/hud_menu_minigame_button.h"
+#include "menus/gallery/hud_art_gallery_page_selector.h"
+#include "menus/gallery/hud_button_art_gallery_change_page.h"
+#include "menus/gallery/hud_button_art_gallery_high_resolution.h"
+#include "menus/gallery/hud_button_art_gallery_low_resolution.h"
+#include "menus/gallery/hud_text_art_gallery.h"
+#include "menus/select_level/background_unlock_challenge_mode.h"
+#include "menus/select_level/hud_button_challenge_animations.h"
+#include "menus/select_level/hud_button_challenge_mode.h"
+#include "menus/select_level/hud_change_select_level_world.h"
+#include "menus/select_level/hud_menu_background_controller.h"
+#include "menus/select_level/hud_menu_background_controller_main_menu.h"
+#include "menus/select_level/hud_unlock_mode.h"
 #include "menus/buttons/hud_button_play_game.h"
 #include "menus/buttons/hud_menu_button.h"
 #include "menus/buttons/hud_menu_button_load_level.h"
@@ -36,6 +58,31 @@
 
 void app::RegisterMenus(engine::Registry& registry) {
     registry.Add<JX_MenuManager>();
+    registry.Add<JX_HudAchievementUnlocked>();
+    registry.Add<JX_HudAchievementsChangePage>();
+    registry.Add<JX_HudAchievementsManager>();
+    registry.Add<JX_HudButtonArcadeExtras>();
+    registry.Add<JX_HudButtonFinishMainMenuMinigame>();
+    registry.Add<JX_HudButtonLoadLevelArtGallery>();
+    registry.Add<JX_HudButtonLoadLevelMinigame>();
+    registry.Add<JX_HudButtonResetLevelMinigame>();
+    registry.Add<JX_HudMenuButtonOnlyTextLoadMinigamesWithNewContent>();
+    registry.Add<JX_HudMenuButtonOnlyTextLoadArtGalleryWithNewContent>();
+    registry.Add<JX_HudMenuMinigameButton>();
+    registry.Add<JX_HudArtGalleryPageSelector>();
+    registry.Add<JX_HudArtGallerySelectorPages>();
+    registry.Add<JX_HudButtonArtGalleryChangePage>();
+    registry.Add<JX_HudButtonArtGalleryHighResolution>();
+    registry.Add<JX_HudButtonArtGalleryHighBackground>();
+    registry.Add<JX_HudButtonArtGalleryLowResolution>();
+    registry.Add<JX_HudTextArtGallery>();
+    registry.Add<JX_BackgroundUnlockChallengeMode>();
+    registry.Add<JX_HudButtonChallengeAnimations>();
+    registry.Add<JX_HudButtonChallengeMode>();
+    registry.Add<JX_HudChangeSelectLevelWorld>();
+    registry.Add<JX_HudMenuBackgroundController>();
+    registry.Add<JX_HudMenuBackgroundControllerMainMenu>();
+    registry.Add<JX_HudUnlockMode>();
     registry.Add<JX_HudMenuButton>();
     registry.Add<JX_HudMenuButtonWithText>();
     registry.Add<JX_AddsManager>();

@@ -39,8 +39,9 @@ std::string_view BackKeyElement(GameState state) {
         case GameState::SelectLevelMenuWorld04: return "SelectLevelBackToMainMenu4";
         case GameState::SelectLevelMenuWorld05: return "SelectLevelBackToMainMenu5";
         case GameState::SelectProfileMenu: return "SelectProfileBackToMainMenu";
-        case GameState::ExtrasMenu:
-        case GameState::ArtGallery: return "ExtrasBackToMainMenu";
+        case GameState::ExtrasMenu: return "ExtrasBackToMainMenu";
+        case GameState::ArtGallery:
+            return JX_HudManager::Instance->HasHudElement("ImageHigh") ? "ImageHigh" : "ExtrasBackToMainMenu";
         case GameState::PauseSettingsMenu: return "PauseSettingsBackToPauseMainMenu";
         case GameState::QualityOptions: return "QualitySettingsBackToSettings";
         case GameState::PauseQualityOptions: return "PauseQualityOptionsBackToPauseSettings";

@@ -7,6 +7,7 @@ class JX_HudWorldSelector : public JX_HudElementTextured {
 public:
     static void Describe(engine::Schema<JX_HudWorldSelector>& schema);
 
+    using JX_HudElement::PlaceAt;
     void SetSelected(bool selected) { ChangeMesh(selected ? selectedMesh : nonSelectedMesh); }
 
     int world = 0;

@@ -3,10 +3,9 @@
 #include "engine/graphics/renderer.h"
 #include "framework/world/game_world_manager.h"
 #include "hud/curtain/hud_loading.h"
-#include "hud/hud_manager.h"
-#include "hud/input/input_manager.h"
 #include "menus/menu_manager.h"
 #include "menus/select_level/hud_button_load_level_animations.h"
+#include "menus/select_level/player_waiting.h"
 #include "services/profiles/profile_manager.h"
 
 namespace {
@@ -15,13 +14,6 @@ constexpr int kLastLevel = 508;
 constexpr Color kLockedTextColor{0.5f, 0.5f, 0.5f};
 constexpr float kClearAnimationLift = 0.1f;  // in front of the neighbours
 constexpr std::string_view kFanfare = "Flower_grab2";
-
-void SetPlayerWaiting(bool waiting) {
-    if (!waiting) JX_InputManager::Instance->ResetMousePosition();
-    JX_InputManager::Instance->SetInputEnabled(!waiting);
-    JX_HudManager::Instance->SetHudBlocked(waiting);
-    JX_GameWorldManager::Instance->SetMouseVisible(!waiting);
-}
 
 bool HasEarnedLastChallenge() {
     return JX_ProfileManager::Instance->EventHappened(GameEvent::ClearedAllLevelsInChallengeModeExceptLast);

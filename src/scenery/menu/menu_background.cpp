@@ -5,6 +5,7 @@
 #include "framework/camera/configuration_manager.h"
 #include "framework/camera/game_camera.h"
 #include "framework/messages.h"
+#include "menus/select_level/hud_button_challenge_mode.h"
 
 void JX_MenuBackground::Describe(engine::Schema<JX_MenuBackground>& schema) {
     using Self = JX_MenuBackground;
@@ -110,7 +111,10 @@ void JX_MenuBackground::WriteAlpha(float alpha) {
 }
 
 float JX_MenuBackground::ModeAlpha() const {
-    return maxAlpha;
+    const auto button = JX_HudButtonChallengeMode::Instance;
+    if (!button) return maxAlpha;
+    const float challenge = button->GetCurrentChallengeModeAlpha() * maxAlpha;
+    return showInChallenge ? challenge : 1 - challenge;
 }
 
 void JX_MenuBackground::OnLateUpdate() {

@@ -33,6 +33,7 @@ public:
 
     void SetAlphaToThisBackground(float perc);
     bool IsVisible() const;
+    bool IsTVModeBackground() const { return isTVModeBackground; }
 
 protected:
     engine::Material& GetUsedMaterial() const;
