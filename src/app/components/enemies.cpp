@@ -11,6 +11,13 @@
 #include "enemies/sleep/logic_sleeping_trigger.h"
 #include "enemies/vaccumore/logic_vaccumore.h"
 #include "enemies/vaccumore/logic_vaccumore_sucking_trigger.h"
+#include "enemies/walkers/patrol.h"
+#include "enemies/walkers/logic_crawlaggar.h"
+#include "enemies/walkers/logic_klimeth.h"
+#include "enemies/walkers/logic_shyphonith.h"
+#include "enemies/walkers/logic_shyphonith_shoot.h"
+#include "enemies/walkers/probe_shot.h"
+#include "enemies/void/logic_void_kill_trigger.h"
 #include "enemies/void/logic_void_sprite.h"
 #include "enemies/void/logic_void_wall.h"
 
@@ -27,6 +34,13 @@ void app::RegisterEnemies(engine::Registry& registry) {
     registry.Add<JX_LogicSleepingTrigger>();
     registry.Add<JX_LogicVaccumore>();
     registry.Add<JX_LogicVaccumoreSuckingTrigger>();
+    registry.Add<JX_Patrol>();
+    registry.Add<JX_LogicCrawlaggar>();
+    registry.Add<JX_LogicKlimeth>();
+    registry.Add<JX_LogicShyphonith>();
+    registry.Add<JX_LogicShyphonithShoot>();
+    registry.Add<JX_ProbeShot>();
+    registry.Add<JX_LogicVoidKillTrigger>();
     registry.Add<JX_LogicVoidSprite>();
     registry.Add<JX_LogicVoidWall>();
 }

@@ -1,4 +1,10 @@
 #include "app/components.h"
+#include "level/scripts/level3_4_checker.h"
+#include "level/scripts/replace_zezo_type_trigger.h"
+#include "level/scripts/level3_void_checker.h"
+#include "level/scripts/logic_unlock_easter_egg.h"
+#include "level/scripts/logic_zezo_automatic_actions_trigger.h"
+#include "level/scripts/logic_zezo_trigger_animation.h"
 #include "level/auto_paint/logic_auto_paint.h"
 #include "level/color_checker.h"
 #include "level/energy/energy_generator.h"
@@ -19,6 +25,12 @@
 #include "level/zezo/zezo_light_adjust_trigger.h"
 
 void app::RegisterLevel(engine::Registry& registry) {
+    registry.Add<JX_Level3_4_Checker>();
+    registry.Add<JX_Level3_Void_Checker>();
+    registry.Add<JX_LogicUnlockEasterEgg>();
+    registry.Add<JX_LogicZezoAutomaticActionsTrigger>();
+    registry.Add<JX_LogicZezoTriggerAnimation>();
+    registry.Add<JX_ReplaceZezoTypeTrigger>();
     registry.Add<JX_Node>();
     registry.Add<JX_ColorChecker>();
     registry.Add<JX_LogicAutoPaint>();

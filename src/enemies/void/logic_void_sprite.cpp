@@ -1,25 +1,260 @@
 #include "enemies/void/logic_void_sprite.h"
 
+#include <algorithm>
+
+#include "framework/camera/configuration_manager.h"
 #include "framework/camera/game_camera.h"
+#include "framework/camera/screen_manager.h"
+#include "framework/graphics/graphics_sprite_with_multiple_atlas.h"
+#include "framework/world/game_world_manager.h"
+#include "level/flow/logic_change_level.h"
+#include "level/zezo/logic_zezo.h"
+#include "terrain/physics/physics_character.h"
+#include "terrain/physics/physics_trigger.h"
+
+using enum LogicState;
+
+namespace {
+
+constexpr float kFrontLayerDepth = -0.05f;
+/// In basic screens behind the Void's origin, which is one screen ahead of its sprite.
+constexpr float kKillTriggerLag = 1.5f;
+
+Object& Camera() {
+    return JX_GameCamera::Instance->Owner();
+}
+
+bool IsChaseOn() {
+    return JX_GameCamera::Instance->cameraMode == CameraMode::CameraVoid;
+}
+
+const std::vector<Vec3>& Centers() {
+    return JX_ScreenManager::Instance->screenCentersSortedByX;
+}
+
+float GameWidth() {
+    return JX_ConfigurationManager::GetInstance()->GetGameSize().x;
+}
+
+float BasicGameWidth() {
+    return JX_ConfigurationManager::GetInstance()->GetBasicGameSize().x;
+}
+
+}  // namespace
 
 void JX_LogicVoidSprite::Describe(engine::Schema<JX_LogicVoidSprite>& schema) {
-    schema.Extends<JX_Logic>().Field("isDestroyable", &JX_LogicVoidSprite::isDestroyable);
+    using Self = JX_LogicVoidSprite;
+    schema.Extends<JX_Logic>()
+        .Field("startVoidSpeed", &Self::startVoidSpeed)
+        .Field("voidCameraSpeed", &Self::voidCameraSpeed)
+        .Field("voidEatScreenSpeed", &Self::voidEatScreenSpeed)
+        .Field("voidStartToChaseSpeed", &Self::voidStartToChaseSpeed)
+        .Field("voidChangeToEatScreenSpeed", &Self::voidChangeToEatScreenSpeed)
+        .Field("voidPhysicsXOffset", &Self::voidPhysicsXOffset)
+        .Field("zPosition", &Self::zPosition)
+        .Field("maxUpdateTime", &Self::maxUpdateTime)
+        .Field("isDestroyable", &Self::isDestroyable);
 }
 
-Vec3 JX_LogicVoidSprite::GetNextCameraPosition() {
-    return JX_GameCamera::Instance->GetPosition();
+void JX_LogicVoidSprite::Initialize() {
+    JX_Logic::Initialize();
+    hasDoneVoidStart = false;
+    physicsTrigger = GetComponentInChildren<JX_PhysicsTrigger>();
+    sprite = GetComponent<JX_GraphicsSpriteWithMultipleAtlas>();
+    Owner().SetZ(zPosition);
+    magentaBackground1 = Owner().FindChild("VoidBackgroundMagentaFront");
+    changeLevels = engine::FindComponents<JX_LogicChangeLevel>();
+    currentVoidMoveScreenCenter = 0;
+    SetSpriteSize();
 }
 
-void JX_LogicVoidSprite::ResetToPositionX(float x) {
-    JX_GameCamera::Instance->Owner().SetX(x);
-    UpdatePosition();
+void JX_LogicVoidSprite::Reset() {
+    JX_Logic::Reset();
+    if (IsChaseOn()) ResetToPositionX(JX_GameWorldManager::Instance->GetCurrentCheckPointRespawnPosition().x);
+    if (magentaBackground1) magentaBackground1->SetZ(zPosition + kFrontLayerDepth);
+    zezoSpeedModeActivated = initVoid = false;
+    UpdateResolution();
+    endLevel = false;
 }
 
 void JX_LogicVoidSprite::ResetToInitialState() {
     JX_Logic::Reset();
-    zezoSpeedModeActivated = false;
+    Owner().SetPosition(initialPosition);
+    hasDoneVoidStart = zezoSpeedModeActivated = false;
+}
+
+void JX_LogicVoidSprite::ResetToPositionX(float x) {
+    if (!IsInitialized()) Initialize();
+    Camera().SetXY({x, Owner().Position().y});
+    SetVoidScreenCenter();
+    SettleCameraInItsRoom();
+    SetVoidMoveDirection();
+    sprite->Initialize();
+    sprite->SetAnimation("Idle");
+    UpdatePosition();
+    UpdateKillTriggerPosition();
+}
+
+void JX_LogicVoidSprite::UpdateResolution() {
+    SetSpriteSize();
+    initialPosition = Owner().Position();
+    initialPositionOffset = (GameWidth() - BasicGameWidth()) / 2;
+    switch (currentState) {
+        case Idle: currentPositionOffset = hasDoneVoidStart ? initialPositionOffset : -spriteSizeX; break;
+        case Disactivated: currentPositionOffset = -spriteSizeX; break;
+        case VoidStart: currentPositionOffset = std::min(currentPositionOffset, initialPositionOffset); break;
+        case VoidStartToChase:
+        case Chase: currentPositionOffset = initialPositionOffset; break;
+        default: break;
+    }
+    if (!IsChaseOn()) return;
+
+    Camera().SetPosition(GetNextCameraPosition());
+    if (currentVoidMoveScreenCenter == 0) SettleCameraInItsRoom();
+    SetVoidMoveDirection();
+    UpdatePosition();
+}
+
+void JX_LogicVoidSprite::SetSpriteSize() {
+    for (const auto edge : sprite->GetSprite()->Sprites()) {
+        spriteSizeX = edge->Width();
+        edge->offset.x = spriteSizeX / 2 - JX_ScreenManager::Instance->screenWidthFactorInPixels;
+    }
 }
 
 void JX_LogicVoidSprite::UpdatePosition() {
-    Owner().SetXY(JX_GameCamera::Instance->GetPosition());
+    const float ahead = BasicGameWidth() - GameWidth() / 2 + currentPositionOffset;
+    Owner().SetXY(Vec2(Camera().Position()) + Vec2(ahead, 0));
+}
+
+void JX_LogicVoidSprite::UpdateKillTriggerPosition() {
+    const float lag = kKillTriggerLag * JX_ScreenManager::Instance->screenWidthFactorInPixels - voidPhysicsXOffset;
+    physicsTrigger->CarryTo(Owner().Position() - Vec3(lag, 0, 0));
+}
+
+Vec3 JX_LogicVoidSprite::GetNextCameraPosition() {
+    const Vec3 camera = Camera().Position();
+    if (!CanUpdate() || currentVoidMoveScreenCenter >= Centers().size()) return camera;
+
+    const bool isMoving = currentState == VoidStartToChase || currentState == Chase;
+    const Vec3 step = voidMoveDirection * (isMoving ? currentVoidCameraSpeed * engine::DeltaTime() : 0);
+    if (HasReachedTarget(camera)) {
+        if (currentVoidMoveScreenCenter + 1 < Centers().size()) {
+            ++currentVoidMoveScreenCenter;
+            SetVoidMoveDirection();
+        } else {
+            endLevel = true;
+        }
+    }
+    return camera + step;
+}
+
+/// Depth is left out: the camera never shares that of a room.
+bool JX_LogicVoidSprite::HasReachedTarget(Vec2 camera) const {
+    const Vec2 beyond = camera - targetCamPos;
+    return engine::Near(Vec3(beyond, 0), Vec3()) || beyond.x * voidMoveDirection.x > 0 || beyond.y * voidMoveDirection.y > 0;
+}
+
+void JX_LogicVoidSprite::SetVoidScreenCenter() {
+    const float x = Camera().Position().x;
+    currentVoidMoveScreenCenter = 0;
+    while (currentVoidMoveScreenCenter + 1 < Centers().size() && Centers()[currentVoidMoveScreenCenter].x < x) {
+        ++currentVoidMoveScreenCenter;
+    }
+}
+
+void JX_LogicVoidSprite::SetVoidMoveDirection() {
+    if (currentVoidMoveScreenCenter >= Centers().size()) return;
+    targetCamPos = Centers()[currentVoidMoveScreenCenter];
+    voidMoveDirection = engine::Normalized(Vec3(targetCamPos - Vec2(Camera().Position()), 0));
+}
+
+/// Takes the room's height, and never looks out past the start of the level.
+void JX_LogicVoidSprite::SettleCameraInItsRoom() {
+    const Vec3 camera = Camera().Position();
+    const auto room = JX_ScreenManager::Instance->CalculateScreenByPosition(camera, true);
+    if (!room) return;
+    const float x = currentVoidMoveScreenCenter == 0 ? std::max(room->cameraCenter.x, camera.x) : camera.x;
+    Camera().SetXY({x, room->cameraCenter.y});
+}
+
+void JX_LogicVoidSprite::ChangeState(LogicState state) {
+    switch (state) {
+        case VoidStart: hasDoneVoidStart = true; [[fallthrough]];
+        case Idle: currentVoidCameraSpeed = 0; [[fallthrough]];
+        case Disactivated: currentPositionOffset = -spriteSizeX; break;
+        case VoidStartToChase: currentVoidCameraSpeed = 0; break;
+        case Chase:
+            currentPositionOffset = initialPositionOffset;
+            currentVoidCameraSpeed = voidCameraSpeed;
+            break;
+        default: break;
+    }
+    JX_Logic::ChangeState(state);
+}
+
+LogicState JX_LogicVoidSprite::UpdateState() {
+    if (!IsChaseOn() || engine::DeltaTime() > maxUpdateTime) return currentState;
+    UpdateKillTriggerPosition();
+    switch (currentState) {
+        case Disactivated: return initVoid ? Idle : Disactivated;
+        case Idle:
+            if (hasDoneVoidStart) currentPositionOffset = initialPositionOffset;
+            UpdatePosition();
+            return hasDoneVoidStart ? VoidStartToChase : VoidStart;
+        case VoidStart: return UnlessEating(SlideIn());
+        case VoidStartToChase: return GatherSpeed();
+        case Chase:
+            AdjustChaseSpeed();
+            UpdatePosition();
+            return UnlessEating(Chase);
+        case VoidEatScreen: return EatScreen();
+        default: return currentState;
+    }
+}
+
+LogicState JX_LogicVoidSprite::SlideIn() {
+    UpdatePosition();
+    currentPositionOffset = std::min(currentPositionOffset + engine::DeltaTime() * startVoidSpeed, initialPositionOffset);
+    return currentPositionOffset == initialPositionOffset ? VoidStartToChase : VoidStart;
+}
+
+LogicState JX_LogicVoidSprite::GatherSpeed() {
+    UpdatePosition();
+    currentVoidCameraSpeed = std::min(currentVoidCameraSpeed + engine::DeltaTime() * voidStartToChaseSpeed, voidCameraSpeed);
+    return currentVoidCameraSpeed == voidCameraSpeed ? Chase : UnlessEating(VoidStartToChase);
+}
+
+void JX_LogicVoidSprite::AdjustChaseSpeed() {
+    const float change = engine::DeltaTime() * voidStartToChaseSpeed;
+    const auto zezo = JX_GameWorldManager::Instance->zezo;
+    if (zezoSpeedModeActivated && zezo) {
+        // In real time, so that it catches up during slow motion too.
+        if (engine::TimeScale() != 0) currentVoidCameraSpeed += change / engine::TimeScale();
+        currentVoidCameraSpeed = std::min(currentVoidCameraSpeed, zezo->physicsComponent->maxVelocityDefault.x);
+    } else {
+        currentVoidCameraSpeed = std::max(currentVoidCameraSpeed - change, voidCameraSpeed);
+    }
+}
+
+LogicState JX_LogicVoidSprite::EatScreen() {
+    const float seconds = engine::DeltaTime();
+    currentVoidCameraSpeed = std::min(currentVoidCameraSpeed + seconds * voidChangeToEatScreenSpeed, voidEatScreenSpeed);
+    currentPositionOffset = std::min(currentPositionOffset + seconds * currentVoidCameraSpeed, GameWidth());
+    UpdatePosition();
+    return currentPositionOffset == GameWidth() ? VoidEatScreenEnded : VoidEatScreen;
+}
+
+LogicState JX_LogicVoidSprite::UnlessEating(LogicState next) {
+    return ChangeToVoidEatScreenState() ? VoidEatScreen : next;
+}
+
+bool JX_LogicVoidSprite::ChangeToVoidEatScreenState() {
+    const auto zezo = JX_GameWorldManager::Instance->zezo;
+    if (!zezo || endLevel || IsLoadingLevel()) return true;
+    return zezo->currentState == Die || zezo->currentState == DieByFalling || zezo->currentState == Disactivated;
+}
+
+bool JX_LogicVoidSprite::IsLoadingLevel() const {
+    return std::ranges::any_of(changeLevels, [](auto exit) { return exit && exit->IsLoadingLevel(); });
 }

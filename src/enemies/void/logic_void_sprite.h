@@ -1,20 +1,89 @@
 #pragma once
 
+#include <vector>
+
 #include "framework/logic/logic.h"
 
-/// The Void, which chases the Zezo from the left edge of the view and drives the camera while it does.
+class JX_GraphicsSpriteWithMultipleAtlas;
+class JX_LogicChangeLevel;
+class JX_PhysicsSolidMovable;
+
+/// The Void. It slides in at the left edge of the view, drives the camera from the centre of one room to the next, and
+/// sweeps over the whole view when the Zezo dies or the rooms run out.
 class JX_LogicVoidSprite : public JX_Logic {
 public:
     static void Describe(engine::Schema<JX_LogicVoidSprite>& schema);
 
+    void Initialize() override;
+    void Reset() override;
+    LogicState UpdateState() override;
+    void ChangeState(LogicState state) override;
+
+    /// Also moves on to the next room's centre when one is reached, so ask once a frame.
     Vec3 GetNextCameraPosition();
+    /// Starts the chase over, with the camera at that x.
     void ResetToPositionX(float x);
     void ResetToInitialState();
-    void SetVoidScreenCenter() {}
+    /// Targets the first centre at or right of the camera, or else the last.
+    void SetVoidScreenCenter();
     void UpdatePosition();
-    void UpdateResolution() { UpdatePosition(); }
+    void UpdateResolution();
+
+    /// Lets a Void start whose initial state is `Disactivated`.
+    void InitVoid() { initVoid = true; }
+    void SetChaseSpeedEqualToZezoMaxWalkSpeed(bool activated) { zezoSpeedModeActivated = activated; }
+    bool HasArrivedToEndScreen() const { return endLevel; }
 
     /// Whether the camera destroys it on leaving the Void mode, or only sends it back.
     bool isDestroyable = true;
     bool zezoSpeedModeActivated = false;
+
+protected:
+    /// Whether it is time to eat the screen.
+    virtual bool ChangeToVoidEatScreenState();
+
+private:
+    LogicState SlideIn();
+    LogicState GatherSpeed();
+    void AdjustChaseSpeed();
+    LogicState EatScreen();
+    LogicState UnlessEating(LogicState next);
+    bool IsLoadingLevel() const;
+
+    void SetSpriteSize();
+    void UpdateKillTriggerPosition();
+    void SettleCameraInItsRoom();
+    void SetVoidMoveDirection();
+    bool HasReachedTarget(Vec2 camera) const;
+
+    // Speeds are units per second, and accelerations units per second squared.
+    float startVoidSpeed = 70;
+    float voidCameraSpeed = 50;
+    float voidEatScreenSpeed = 150;
+    float voidStartToChaseSpeed = 40;       // an acceleration
+    float voidChangeToEatScreenSpeed = 30;  // an acceleration
+    float voidPhysicsXOffset = 20;
+    float zPosition = -9.5f;
+    float maxUpdateTime = 0.2f;  // seconds; longer frames are skipped
+
+    Ref<JX_GraphicsSpriteWithMultipleAtlas> sprite;
+    Ref<JX_PhysicsSolidMovable> physicsTrigger;
+    Ref<Object> magentaBackground1;
+    std::vector<Ref<JX_LogicChangeLevel>> changeLevels;
+
+    size_t currentVoidMoveScreenCenter = 0;
+    Vec2 targetCamPos{};
+    Vec3 voidMoveDirection{};
+    float currentVoidCameraSpeed = 0;
+
+    float spriteSizeX = 0;
+    /// From the view's left edge to the sprite's.
+    float currentPositionOffset = 0;
+    /// The same during the chase, which leaves the same room to run in on any window.
+    float initialPositionOffset = 0;
+    Vec3 initialPosition{};
+
+    bool initVoid = false;
+    bool hasDoneVoidStart = false;
+    bool endLevel = false;
 };

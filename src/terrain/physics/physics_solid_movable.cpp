@@ -4,3 +4,9 @@ void JX_PhysicsSolidMovable::Reset() {
     JX_Physics::Reset();
     nextPosition = GetPosition();
 }
+
+void JX_PhysicsSolidMovable::CarryTo(Vec3 position) {
+    MoveToPosition(position);
+    Move();
+    UpdateControlVars();
+}

@@ -1,0 +1,139 @@
+#include <fmt/format.h>
+
+#include "enemies/void/logic_void_sprite.h"
+#include "enemies/walkers/logic_crawlaggar.h"
+#include "framework/camera/game_camera.h"
+#include "framework/graphics/graphics_sprite_with_multiple_atlas.h"
+#include "framework/messages.h"
+#include "framework/world/game_world_manager.h"
+#include "level/zezo/logic_zezo.h"
+#include "services/audio/audio_manager.h"
+#include "services/profiles/extras_unviewed_art_gallery_events.h"
+#include "services/profiles/unlocked_art_gallery.h"
+#include "support/game_test.h"
+#include "terrain/physics/physics_character.h"
+
+namespace {
+
+using enum LogicState;
+
+class EnemiesTest : public GameTest {
+protected:
+    /// A floor at y = 80 from x = 130 to a pit at 396, with the Zezo out of reach on a step unless it is moved.
+    void Load(std::string_view objects, Vec2 start = {70, 124}, std::string_view level = "") {
+        Restart();
+        LoadScene(fmt::format(
+            "objects: [{{template: Level, set: {{JX_LevelLoader: {{levelNumber: 101, {}}}}}}}, "
+            "{{template: WalkerYard.Ground}}, {{template: StartPoint, at: [{}, {}]}}, {}]",
+            level, start.x, start.y, objects));
+        Play("until ready");
+    }
+
+    static Ref<JX_LogicCrawlaggar> Foe() { return Get<JX_LogicCrawlaggar>("Foe"); }
+    static void Kill(Dying way) { Foe()->physicsComponent->Owner().SendUpwards(msg::KillIt, way); }
+    static JX_GameWorldManager& World() { return *JX_GameWorldManager::Instance; }
+};
+
+TEST_F(EnemiesTest, WalkersStandStillInAPauseAndGoOnAfterIt) {
+    for (const char* kind : {"Crawlaggar", "Klimeth", "Shyphonith"}) {
+        SCOPED_TRACE(kind);
+        Load(fmt::format("{{template: {}, name: Foe, at: [360, 80], edit: {{Left: {{at: [-200, 0]}}}}}}", kind));
+        const auto sprite = Get<JX_GraphicsSpriteWithMultipleAtlas>("Foe");
+        World().Pause();
+        const float x = Foe()->physicsComponent->GetPosition().x;
+        const int frame = sprite->GetCurrentFrame();
+        Step(20);
+        EXPECT_EQ(Foe()->physicsComponent->GetPosition().x, x);
+        EXPECT_EQ(sprite->GetCurrentFrame(), frame);
+        World().Unpause();
+        Play(fmt::format("until Foe.x < {} within 2", x - 15));
+    }
+}
+
+TEST_F(EnemiesTest, ACrawlaggarWithoutWaypointsTurnsAtWallsAndLedges) {
+    Load("{template: Crawlaggar, name: Foe, at: [200, 80], set: {JX_Patrol: {Nodes: []}}}");
+    Play("until Foe.x < 150\n until Foe.x > 360\n until Foe.x < 300\n expect Foe.y > 80");
+}
+
+TEST_F(EnemiesTest, ARespawningCrawlaggarStaysAlive) {
+    Load("{template: Crawlaggar, name: Foe, at: [320, 80], set: {JX_LogicCrawlaggar: {respawnWhenDead: true}}}");
+    Play("until Foe.x < 280");
+    Kill(Dying::Box);
+    Play("until Foe is DieUnmorphed\n until Foe.x > 315 within 2\n until Foe.x < 280 within 4");
+}
+
+TEST_F(EnemiesTest, ACrawlaggarBouncesOnGreen) {
+    Load("{template: Crawlaggar, name: Foe, at: [300, 300]}, "
+         "{template: AutoPaint, at: [290, 76], set: {JX_LogicAutoPaint: {col: Green, quadWidth: 160}}}");
+    Play("until Foe is BouncingUnmorphed within 3\n until Foe.y > 200 within 2");
+}
+
+TEST_F(EnemiesTest, OnlyFireKillsAKlimethAndItsLastBiteStillKills) {
+    Load("{template: Klimeth, name: Foe, at: [320, 80]}", {240, 80});
+    for (const Dying way : {Dying::Normal, Dying::Box, Dying::Smashed}) Kill(way);
+    Play("until Foe is Attack within 3\n wait 0.1");
+    EXPECT_NE(World().zezo->currentState, Die);
+    Kill(Dying::FireCocorain);
+    Play("until Foe is Die within 0.1\n until Zezo is Die within 0.1");
+}
+
+TEST_F(EnemiesTest, AShyphonithThatIsStuckInMidAttackRecoversOrDies) {
+    for (const bool isKilled : {false, true}) {
+        Load("{template: ShyphonithSentry, name: Foe, at: [360, 80]}", {200, 80});
+        Play("until Foe is Attack");
+        JX_PhysicsCharacter& body = *Foe()->physicsComponent;
+        body.canMove = false;
+        body.isStickedToRight = true;
+        Play("until Foe is StickedLoop within 0.1");
+        if (isKilled) Kill(Dying::Normal);
+        body.isStickedToRight = false;
+        Play(isKilled ? "until Foe is Die within 0.1" : "until Foe is Idle within 0.1");
+    }
+}
+
+TEST_F(EnemiesTest, ASleeperIsSolidAgainAfterAReset) {
+    Load("{template: ShyphonithSleeper, name: Foe, at: [360, 80]}");
+    Play("until Foe is SleepInhale");
+    World().ResetLevel();
+    EXPECT_TRUE(Foe()->physicsComponent->CanCollisionWith(*World().zezo->physicsComponent));
+}
+
+TEST_F(EnemiesTest, AShyphonithSeesTheZezoInItsNewForm) {
+    Load("{template: ShyphonithSentry, name: Foe, at: [370, 80]}, {template: GrowUpTrigger, at: [70, 180]}", {70, 124},
+         "zezoType: BabyZezo");
+    Play("down right\n until Foe is Attack\n up right\n until Zezo is Die within 2");
+    EXPECT_EQ(World().currentZezoType, ZezoType::Zezo);
+}
+
+TEST_F(EnemiesTest, TheVoidWaitsInAPauseAndEndsAChaseThatRestartsPastTheLastRoom) {
+    Load("", {900, 80}, "cameraMode: CameraVoid");
+    Play("until VoidSprite is Chase");
+    World().Pause();
+    const Vec3 camera = JX_GameCamera::Instance->GetPosition();
+    Step(20);
+    EXPECT_EQ(JX_GameCamera::Instance->GetPosition(), camera);
+    World().Unpause();
+    Play("until VoidSprite is VoidEatScreen");
+    EXPECT_TRUE(Get<JX_LogicVoidSprite>("VoidSprite")->HasArrivedToEndScreen());
+}
+
+TEST_F(EnemiesTest, CheckersAnswerOnlyToTheirOwnKind) {
+    Load("{template: Crawlaggar, name: Foe, at: [380, 80], edit: {Left: {at: [-200, 0]}}}, "
+         "{template: CoconutTarget, at: [320, 100], set: {JX_Level3_4_Checker: {CheckToKill: [Foe]}}}, "
+         "{template: CrawlaggarReturn, at: [230, 90], edit: {Return: {at: [150, 4]}}}");
+    Play("until Foe.x < 300\n until Foe.x > 370 within 2");
+    Foe()->physicsComponent->Owner().SetName("Coconut");
+    Play("until Foe is DieUnmorphed within 4");
+}
+
+TEST_F(EnemiesTest, ScriptedTriggersUnlockPicturesAndGiveBackTheSong) {
+    Play("start ScriptYard\n until ready\n down right\n until VoidSprite is VoidStart");
+    EXPECT_TRUE(World().UnlockedArtGalleryHappened(UnlockedArtGallery::HasUnlockedPage1Image02));
+    EXPECT_TRUE(World().UnviewedArtGalleryHappened(ExtrasUnviewedArtGalleryEvents::HasUnViewedPage1Image02));
+    EXPECT_EQ(JX_AudioManager::Instance->GetSongName(), "Void");
+    World().ResetLevel();
+    EXPECT_EQ(JX_AudioManager::Instance->GetSongName(), "Shore");
+    EXPECT_EQ(World().GetCameraMode(), CameraMode::CameraNormal);
+}
+
+}  // namespace
