@@ -48,6 +48,14 @@ bool AwaitsInitialization(JX_Logic& logic) {
     return !element || (!element->isInitialized && !element->isCopy);
 }
 
+/// A body on a child of its creature has no logic beside it, through which it would hear of the level's start.
+void InitializeLoneBodies() {
+    for (const auto body : engine::FindComponents<JX_Physics>()) {
+        Object& object = body->Owner();
+        if (body->id == JX_Physics::kNoId && !object.GetComponent<JX_Logic>()) object.Send(msg::Initialize);
+    }
+}
+
 }  // namespace
 
 void JX_GameWorldManager::InitializeLevel(int levelNumber, bool isCutSceneStoryTelling) {
@@ -120,6 +128,7 @@ void JX_GameWorldManager::InitializeGameObjects(bool isCutSceneStoryTelling) {
 
 void JX_GameWorldManager::InitializeAllLogicGameObjects() {
     logicObjects.Clear();
+    InitializeLoneBodies();
     for (const auto logic : engine::FindComponents<JX_Logic>()) {
         if (!logic) continue;
         logicObjects.Add(logic);
