@@ -10,6 +10,17 @@ namespace {
 
 constexpr int kMaxDepth = 64;  // an alias can make a node contain itself
 
+/// YAML's `<<: *other` gives a map the entries of another that it does not have itself.
+void ResolveMergeKey(DataNode& map) {
+    const auto merge = std::ranges::find(map.items, "<<", &DataNode::key);
+    if (merge == map.items.end()) return;
+    const std::vector<DataNode> defaults = merge->Map();
+    map.items.erase(merge);
+    for (const DataNode& entry : defaults) {
+        if (!map.Find(entry.key)) map.items.push_back(entry);
+    }
+}
+
 DataNode Convert(const YAML::Node& source, const std::string& file, int line, int depth) {
     DataNode node{.line = line, .file = &file};
     if (depth > kMaxDepth) node.Refuse("nested too deeply");
@@ -29,6 +40,7 @@ DataNode Convert(const YAML::Node& source, const std::string& file, int line, in
             if (node.Find(value.key)) value.Refuse(fmt::format("\"{}\" is given twice", value.key));
             node.items.push_back(std::move(value));
         }
+        ResolveMergeKey(node);
     }
     return node;
 }

@@ -1,0 +1,33 @@
+#include "scenery/menu/menu_quillmoor_title.h"
+
+#include "engine/graphics/material.h"
+
+void JX_MenuQuillmoorTitle::Describe(engine::Schema<JX_MenuQuillmoorTitle>& schema) {
+    using Self = JX_MenuQuillmoorTitle;
+    schema.Extends<JX_HudElementTexturedWOScale>()
+        .Field("breathing", &Self::breathing)
+        .Field("minAlpha", &Self::minAlpha)
+        .Field("maxAlpha", &Self::maxAlpha)
+        .Field("alphaSpeed", &Self::alphaSpeed)
+        .Field("offsetDisplacementSpeed", &Self::offsetDisplacementSpeed);
+}
+
+void JX_MenuQuillmoorTitle::Reset() {
+    JX_HudElementTexturedWOScale::Reset();
+    breathing.Reset();
+    currentA = {.value = minAlpha};
+    if (isAddedToHudManager) UpdateEffects();
+}
+
+void JX_MenuQuillmoorTitle::OnUpdate() {
+    if (isAddedToHudManager) UpdateEffects();
+}
+
+void JX_MenuQuillmoorTitle::UpdateEffects() {
+    currentA.Advance(minAlpha, maxAlpha, alphaSpeed * engine::DeltaTime());
+    engine::Material& material = GetMaterial(/*shared=*/false);
+    material.SetFloat("_BlendPercentage", currentA.value);
+    material.SetTextureOffset("_AlphaBlendTex", {currentOffset, 0});
+    currentOffset = glm::fract(currentOffset + offsetDisplacementSpeed * engine::DeltaTime());
+    if (breathing.scaling) breathing.Breathe(Owner(), initialScale);
+}
