@@ -5,7 +5,9 @@
 void JX_MenuQuillmoorTitle::Describe(engine::Schema<JX_MenuQuillmoorTitle>& schema) {
     using Self = JX_MenuQuillmoorTitle;
     schema.Extends<JX_HudElementTexturedWOScale>()
-        .Field("breathing", &Self::breathing)
+        .Field("scaling", &Self::scaling)
+        .Field("scalingSpeed", &Self::scalingSpeed)
+        .Field("relativeScaling", &Self::relativeScaling)
         .Field("minAlpha", &Self::minAlpha)
         .Field("maxAlpha", &Self::maxAlpha)
         .Field("alphaSpeed", &Self::alphaSpeed)
@@ -14,7 +16,7 @@ void JX_MenuQuillmoorTitle::Describe(engine::Schema<JX_MenuQuillmoorTitle>& sche
 
 void JX_MenuQuillmoorTitle::Reset() {
     JX_HudElementTexturedWOScale::Reset();
-    breathing.Reset();
+    breathing = {.scalingSpeed = scalingSpeed, .relativeScaling = relativeScaling};
     currentA = {.value = minAlpha};
     if (isAddedToHudManager) UpdateEffects();
 }
@@ -29,5 +31,7 @@ void JX_MenuQuillmoorTitle::UpdateEffects() {
     material.SetFloat("_BlendPercentage", currentA.value);
     material.SetTextureOffset("_AlphaBlendTex", {currentOffset, 0});
     currentOffset = glm::fract(currentOffset + offsetDisplacementSpeed * engine::DeltaTime());
-    if (breathing.scaling) breathing.Breathe(Owner(), initialScale);
+    if (!scaling) return;
+    Owner().SetLocalScale(initialScale * breathing.Scale());
+    breathing.Advance(engine::DeltaTime());
 }

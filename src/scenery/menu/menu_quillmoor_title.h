@@ -15,12 +15,15 @@ public:
 private:
     void UpdateEffects();
 
-    Breathing breathing;
+    bool scaling = true;
+    float scalingSpeed = 1;
+    float relativeScaling = 0.05f;
     float minAlpha = 0.6f;  // of the glint
     float maxAlpha = 0.8f;
     float alphaSpeed = 0;
     float offsetDisplacementSpeed = 1;  // passes a second
 
+    Breathing breathing;
     Pulse currentA;
     float currentOffset = 0;
 };

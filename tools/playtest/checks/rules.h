@@ -12,10 +12,11 @@ void CheckTriggersCanFire(Audit& audit);
 void CheckEffectsAndSongsExist(Audit& audit);
 void CheckLevelsHaveRoomsAndAStart(Audit& audit);
 void CheckZezosHaveClipsAndSounds(Audit& audit);
+void CheckScreensHaveTheirElements(Audit& audit);
 
 inline constexpr std::initializer_list<void (*)(Audit&)> kRules = {
     CheckBodiesAndSpritesHaveOwners, CheckTriggersCanFire,         CheckEffectsAndSongsExist,
-    CheckLevelsHaveRoomsAndAStart,   CheckZezosHaveClipsAndSounds,
+    CheckLevelsHaveRoomsAndAStart,   CheckZezosHaveClipsAndSounds, CheckScreensHaveTheirElements,
 };
 
 }  // namespace playtest

@@ -1,0 +1,67 @@
+#include <set>
+
+#include "framework/boot/level_loader.h"
+#include "hud/elements/hud_element.h"
+#include "menus/menu_screens.h"
+#include "playtest/checks/audit.h"
+#include "playtest/checks/rules.h"
+
+namespace playtest {
+namespace {
+
+using enum GameState;
+
+/// The states that a scene must be able to show, by the one in which it starts.
+std::vector<GameState> StatesOfScene(GameState start) {
+    // clang-format off
+    switch (start) {
+        case MainMenu:
+            return {MainMenu, SettingsMenu, QualityOptions, SelectLanguage, SelectLanguageFirstTime,
+                    SelectControlsFirstTime, SelectProfileMenu, KeyboardInputProfileName, DeleteProfileConfirmation};
+        case Playing:
+            return {Playing, PauseMainMenu, PauseSettingsMenu, PauseQualityOptions, SelectLanguagePause,
+                    PauseConfirmBackToMainMenu, PauseConfirmResetLevel, PauseHudPaletteConfirmResetLevel};
+        case Minigame:
+            return {MinigamePause, PauseMinigameSettingsMenu, SelectLanguagePause, ConfirmPauseMinigameBackToMainMenu,
+                    ConfirmPauseMinigameResetLevel, MinigameFinish, ConfirmMinigameBackToMainMenu,
+                    ConfirmMinigameResetLevel};
+        default: break;
+    }
+    // clang-format on
+    if (WorldOfMap(start) == 0) return {start};
+    std::vector<GameState> states{ExtrasMenu};
+    for (int world = 1; world <= kWorldCount; ++world) states.push_back(MapOfWorld(world));
+    return states;
+}
+
+void AddElementNames(const Subject& subject, std::set<std::string>& names) {
+    for (const auto element : subject.All<JX_HudElement>()) names.insert(element->Name());
+}
+
+void CheckScene(Audit& audit, const Subject& scene, GameState start, std::set<std::string> elements) {
+    AddElementNames(scene, elements);
+    for (const GameState state : StatesOfScene(start)) {
+        std::string missing;
+        for (const ScreenElement& element : ScreenOf(state)) {
+            if (elements.insert(element.name).second) missing += " " + element.name;
+        }
+        if (!missing.empty())
+            audit.Report(scene, fmt::format("{} lacks the HUD elements{}", engine::NameOf(state), missing));
+    }
+}
+
+}  // namespace
+
+void CheckScreensHaveTheirElements(Audit& audit) {
+    std::set<std::string> lasting;
+    for (const Subject& subject : audit.subjects) {
+        if (!subject.isScene && subject.name == "HudManager") AddElementNames(subject, lasting);
+    }
+    for (const Subject& subject : audit.subjects) {
+        if (!subject.isScene) continue;
+        for (const auto loader : subject.All<JX_LevelLoader>())
+            CheckScene(audit, subject, loader->startingGameState, lasting);
+    }
+}
+
+}  // namespace playtest
