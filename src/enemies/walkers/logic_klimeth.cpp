@@ -13,6 +13,7 @@ namespace {
 
 /// Above the erased area's centre, as a fraction of its height.
 constexpr float kPuffHeight = 0.3f;
+constexpr float kNoRadius = -1;
 
 }  // namespace
 
@@ -129,7 +130,7 @@ void JX_LogicKlimeth::DeleteAPaint() {
     const JX_Quad area(removePaintingsQuad.center + physicsComponent->GetPosition(), removePaintingsQuad.width,
                        removePaintingsQuad.height);
     if (!JX_PhysicsManager::Instance->RemovePaintingsInsideQuad(RemovePaintingsMode::GraphicsAndPhysics, area, false,
-                                                                false, 0, this, false)) {
+                                                                false, kNoRadius, this, false)) {
         return;
     }
 
