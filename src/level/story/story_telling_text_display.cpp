@@ -8,21 +8,6 @@
 #include "services/text/text.h"
 #include "services/text/text_manager.h"
 
-namespace {
-
-Color InkOf(FontColor color) {
-    switch (color) {
-        case FontColor::Black: return {0.2f, 0.2f, 0.2f};
-        case FontColor::Green: return {0, 1, 0};
-        case FontColor::Red: return {1, 0, 0};
-        case FontColor::Blue: return {0, 0, 1};
-        case FontColor::White: break;
-    }
-    return engine::kWhite;
-}
-
-}  // namespace
-
 std::string PutReturn(std::string_view text, int charsUntilReturn) {
     std::string wrapped;
     int count = 0;

@@ -191,6 +191,7 @@ Drawing::Drawing(const fs::path& file, const fs::path& shared, Axis axis, std::s
       axis(axis),
       world(Root().attribute("data-world").as_string(defaultWorld.c_str())),
       palette(shared, world) {
+    palette.Recolour(Root().attribute("data-colours").value());
     const Box page = ViewBox();
     ExpandProps(document, file, shared, axis == Axis::YUp);
     const std::vector<pugi::xml_node> elements = ElementsOf(Root());

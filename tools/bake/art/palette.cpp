@@ -34,6 +34,14 @@ Palette::Palette(const fs::path& shared, const std::string& world) {
     }
 }
 
+void Palette::Recolour(const std::string& entries) {
+    static const std::regex kEntry(R"(([\w-]+):\s*([^;\s]+))");
+    for (std::sregex_iterator entry(entries.begin(), entries.end(), kEntry), end; entry != end; ++entry) {
+        const vec3 colour = (*this)[(*entry)[2]];
+        colours[(*entry)[1]] = colour;
+    }
+}
+
 vec3 Palette::operator[](const std::string& expression) const {
     static const std::regex kMix(R"((.+)/([^/]+)/(\d+))"), kShade(R"((.+)([+-])(\d+))"), kHex("#[0-9a-fA-F]{6}");
     if (const auto found = colours.find(expression); found != colours.end()) return found->second;

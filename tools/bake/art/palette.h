@@ -19,6 +19,9 @@ public:
     /// sky).
     vec3 operator[](const std::string& expression) const;
 
+    /// Gives names other colours, from a list such as "sky: #405070; far: sky+20".
+    void Recolour(const std::string& entries);
+
 private:
     std::map<std::string, vec3> colours;
 };

@@ -7,12 +7,13 @@
 #include "bake/art/artwork.h"
 #include "bake/art/props.h"
 #include "bake/driver/files.h"
+#include "bake/terrain/blot_layer.h"
 #include "bake/terrain/ground_art.h"
 
 namespace bake {
 namespace {
 
-constexpr auto kRecipe = "terrain 6";
+constexpr auto kRecipe = "terrain 7";
 constexpr float kBehindZ = -4;
 constexpr float kGroundZ = -5;
 constexpr float kFrontZ = -8;
@@ -68,6 +69,7 @@ void Terrain::Save(const fs::path& out) const {
     std::string children = SavePieces(out);
     for (const Room& room : layout.Rooms()) children += RoomEntry(room);
     children += SaveArt(out);
+    children += SaveBlotLayer(layout, scene, out);
     WriteFile(out / "templates/terrain" / (scene + ".yaml"),
               fmt::format("{}.Ground:\n  name: Ground\n  children:\n{}", scene, children));
 }
