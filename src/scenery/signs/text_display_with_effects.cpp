@@ -10,7 +10,9 @@ void JX_TextDisplayWithEffects::Describe(engine::Schema<JX_TextDisplayWithEffect
         .Field("offsetDisplacementSpeedAppearing", &Self::offsetDisplacementSpeedAppearing)
         .Field("maxBlendingFactor", &Self::maxBlendingFactor)
         .Field("textDisplayZ", &Self::textDisplayZ)
-        .Field("breathing", &Self::breathing);
+        .Field("scaling", &Self::scaling)
+        .Field("scalingSpeed", &Self::scalingSpeed)
+        .Field("relativeScaling", &Self::relativeScaling);
 }
 
 void JX_TextDisplayWithEffects::Initialize() {
@@ -24,7 +26,7 @@ void JX_TextDisplayWithEffects::Initialize() {
 
 void JX_TextDisplayWithEffects::Reset() {
     currentOffset = 0;
-    breathing.Reset();
+    breathing = {.scalingSpeed = scalingSpeed, .relativeScaling = relativeScaling};
     JX_TextDisplay::Reset();
 }
 
@@ -46,12 +48,13 @@ void JX_TextDisplayWithEffects::UpdateEffects() {
     const float speed = engine::Lerp(offsetDisplacementSpeedAppearing, offsetDisplacementSpeedIdle, currentA);
     currentOffset = glm::fract(currentOffset + speed * engine::DeltaTime());
 
-    if (!breathing.scaling) return;
-    breathing.Breathe(textMesh->Owner(), initialScale);
+    if (!scaling) return;
+    textMesh->Owner().SetLocalScale(initialScale * breathing.Scale());
+    breathing.Advance(engine::DeltaTime());
     UpdatePositionDueToAnchorScaling(breathing.currentScaling);
 }
 
 void JX_TextDisplayWithEffects::UpdatePositionDueToAnchorScaling(float percScaling) {
-    const Vec2 growth = meshDimensions * breathing.relativeScaling * percScaling;
+    const Vec2 growth = meshDimensions * relativeScaling * percScaling;
     textMesh->Owner().SetLocalPosition(initialPosition - Vec3(engine::AnchorToCenter(textMesh->GetAnchor(), growth), 0));
 }

@@ -24,8 +24,11 @@ private:
     float offsetDisplacementSpeedAppearing = 0.5f;
     float maxBlendingFactor = 0.8f;
     float textDisplayZ = -5.6f;
-    Breathing breathing;
+    bool scaling = true;
+    float scalingSpeed = 1;
+    float relativeScaling = 0.05f;
 
+    Breathing breathing;
     float currentOffset = 0;
     Vec3 initialScale{1};
     Vec3 initialPosition{};

@@ -10,7 +10,9 @@ void JX_MovingFoggy::Describe(engine::Schema<JX_MovingFoggy>& schema) {
         .Field("rotating", &JX_MovingFoggy::rotating)
         .Field("rotatingLeft", &JX_MovingFoggy::rotatingLeft)
         .Field("rotationSpeed", &JX_MovingFoggy::rotationSpeed)
-        .Field("breathing", &JX_MovingFoggy::breathing);
+        .Field("scaling", &JX_MovingFoggy::scaling)
+        .Field("scalingSpeed", &JX_MovingFoggy::scalingSpeed)
+        .Field("relativeScaling", &JX_MovingFoggy::relativeScaling);
 }
 
 void JX_MovingFoggy::Initialize() {
@@ -23,7 +25,7 @@ void JX_MovingFoggy::Initialize() {
 
 void JX_MovingFoggy::Reset() {
     JX_Logic::Reset();
-    breathing.Reset();
+    breathing = {.scalingSpeed = scalingSpeed, .relativeScaling = relativeScaling};
     Animate();
 }
 
@@ -65,7 +67,10 @@ LogicState JX_MovingFoggy::Drift() {
 }
 
 void JX_MovingFoggy::Animate() {
-    if (breathing.scaling) breathing.Breathe(Owner(), initialScale);
+    if (scaling) {
+        Owner().SetLocalScale(initialScale * breathing.Scale());
+        breathing.Advance(engine::DeltaTime());
+    }
     if (!rotating) return;
     const float degrees = (rotatingLeft ? rotationSpeed : -rotationSpeed) * engine::DeltaTime();
     Owner().SetRotation(engine::Euler(0, 0, degrees) * Owner().Rotation());

@@ -32,8 +32,11 @@ private:
     bool rotating = true;
     bool rotatingLeft = true;
     float rotationSpeed = 0;  // degrees per second
-    Breathing breathing;
+    bool scaling = true;
+    float scalingSpeed = 1;
+    float relativeScaling = 0.05f;
 
+    Breathing breathing;
     Ref<JX_MovingFoggySpawner> spawner;
     Ref<engine::Renderer> renderer;
     engine::MaterialPtr sourceMaterial;
