@@ -22,10 +22,10 @@ protected:
     /// A floor at y = 80 from x = 130 to a pit at 396, with the Zezo out of reach on a step unless it is moved.
     void Load(std::string_view objects, Vec2 start = {70, 124}, std::string_view level = "") {
         Restart();
-        LoadScene(fmt::format(
-            "objects: [{{template: Level, set: {{JX_LevelLoader: {{levelNumber: 101, {}}}}}}}, "
-            "{{template: WalkerYard.Ground}}, {{template: StartPoint, at: [{}, {}]}}, {}]",
-            level, start.x, start.y, objects));
+        LoadScene(
+            fmt::format("objects: [{{template: Level, set: {{JX_LevelLoader: {{levelNumber: 101, {}}}}}}}, "
+                        "{{template: WalkerYard.Ground}}, {{template: StartPoint, at: [{}, {}]}}, {}]",
+                        level, start.x, start.y, objects));
         Play("until ready");
     }
 
@@ -62,9 +62,33 @@ TEST_F(EnemiesTest, ARespawningCrawlaggarStaysAlive) {
     Play("until Foe is DieUnmorphed\n until Foe.x > 315 within 2\n until Foe.x < 280 within 4");
 }
 
+TEST_F(EnemiesTest, ACrawlaggarStartsAsItsSceneSays) {
+    const auto load = [&](int x, std::string_view fields, std::string_view ink, int inkX) {
+        Load(
+            fmt::format("{{template: Crawlaggar, name: Foe, at: [{}, 80], set: {{JX_LogicCrawlaggar: {{{}}}}}}}, "
+                        "{{template: AutoPaint, at: [{}, 90], set: {{JX_LogicAutoPaint: {{col: {}, quadWidth: 60}}}}}}",
+                        x, fields, inkX, ink));
+    };
+    load(340, "initialState: Idle", "Blue", 700);
+    Play(
+        "wait 2\n expect Foe is Idle\n expect Foe.x > 339\n down right\n until Foe is WalkToChase within 2\n up right");
+    load(146, "initialState: StickedLoopUnmorphed, stickedStartDirection: Left", "Brown", 120);
+    Play("wait 2\n expect Foe is StickedLoopUnmorphed");
+    load(280, "initialState: Chase, timeUntilStopChasing: 5", "Blue", 170);
+    Play("until Foe is IceChase within 2\n until Foe is CrashMorphed within 2\n until Foe.x > 200 within 6");
+}
+
+TEST_F(EnemiesTest, AShyphonithSkidsWhereItWouldTurnOnIce) {
+    Load(
+        "{template: Shyphonith, name: Foe, at: [760, 80]}, "
+        "{template: AutoPaint, at: [710, 76], set: {JX_LogicAutoPaint: {col: Blue, quadWidth: 100}}}");
+    Play("until Foe is IceWalkLoop within 2\n until Foe is Skid within 4\n until Foe.x > 780 within 6");
+}
+
 TEST_F(EnemiesTest, ACrawlaggarBouncesOnGreen) {
-    Load("{template: Crawlaggar, name: Foe, at: [300, 300]}, "
-         "{template: AutoPaint, at: [290, 76], set: {JX_LogicAutoPaint: {col: Green, quadWidth: 160}}}");
+    Load(
+        "{template: Crawlaggar, name: Foe, at: [300, 300]}, "
+        "{template: AutoPaint, at: [290, 76], set: {JX_LogicAutoPaint: {col: Green, quadWidth: 160}}}");
     Play("until Foe is BouncingUnmorphed within 3\n until Foe.y > 200 within 2");
 }
 
@@ -118,9 +142,10 @@ TEST_F(EnemiesTest, TheVoidWaitsInAPauseAndEndsAChaseThatRestartsPastTheLastRoom
 }
 
 TEST_F(EnemiesTest, CheckersAnswerOnlyToTheirOwnKind) {
-    Load("{template: Crawlaggar, name: Foe, at: [380, 80], edit: {Left: {at: [-200, 0]}}}, "
-         "{template: CoconutTarget, at: [320, 100], set: {JX_Level3_4_Checker: {CheckToKill: [Foe]}}}, "
-         "{template: CrawlaggarReturn, at: [230, 90], edit: {Return: {at: [150, 4]}}}");
+    Load(
+        "{template: Crawlaggar, name: Foe, at: [380, 80], edit: {Left: {at: [-200, 0]}}}, "
+        "{template: CoconutTarget, at: [320, 100], set: {JX_Level3_4_Checker: {CheckToKill: [Foe]}}}, "
+        "{template: CrawlaggarReturn, at: [230, 90], edit: {Return: {at: [150, 4]}}}");
     Play("until Foe.x < 300\n until Foe.x > 370 within 2");
     Foe()->physicsComponent->Owner().SetName("Coconut");
     Play("until Foe is DieUnmorphed within 4");

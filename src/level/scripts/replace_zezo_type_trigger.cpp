@@ -2,13 +2,15 @@
 
 #include "framework/world/game_world_manager.h"
 #include "level/zezo/logic_zezo.h"
+#include "scenery/signs/text_display.h"
 #include "terrain/physics/physics_character.h"
 
 void JX_ReplaceZezoTypeTrigger::Describe(engine::Schema<JX_ReplaceZezoTypeTrigger>& schema) {
     using Self = JX_ReplaceZezoTypeTrigger;
     schema.Extends<JX_LogicZezoTrigger>()
         .Field("zezoType", &Self::zezoType)
-        .Field("lookingDirection", &Self::lookingDirection);
+        .Field("lookingDirection", &Self::lookingDirection)
+        .Field("textToActivateWhenDone", &Self::textToActivateWhenDone);
 }
 
 void JX_ReplaceZezoTypeTrigger::Initialize() {
@@ -28,6 +30,7 @@ void JX_ReplaceZezoTypeTrigger::OnActivated() {
 
 void JX_ReplaceZezoTypeTrigger::OnUpdateActivated() {
     if (JX_GameWorldManager::Instance->currentZezoType != zezoType && !TryToReplace()) return;
+    if (textToActivateWhenDone) textToActivateWhenDone->ActivateTextEnabler();
 }
 
 bool JX_ReplaceZezoTypeTrigger::TryToReplace() {
