@@ -195,9 +195,11 @@ Drawing::Drawing(const fs::path& file, const fs::path& shared, Axis axis, std::s
     const Box page = ViewBox();
     ExpandProps(document, file, shared, axis == Axis::YUp);
     const std::vector<pugi::xml_node> elements = ElementsOf(Root());
+    std::map<std::string, Palette> palettes;
     for (const pugi::xml_node element : elements) {
         ApplyDefaults(element, page);
-        ResolveColours(element, palette);
+        const std::string ownWorld = Inherited(element, "data-world").as_string(world.c_str());
+        ResolveColours(element, palettes.try_emplace(ownWorld, shared, ownWorld).first->second);
     }
     for (const pugi::xml_node element : elements) {
         if (IsDefinition(element)) definitions += Printed(element);
