@@ -66,7 +66,7 @@ TEST_F(EnemiesTest, ACrawlaggarStartsAsItsSceneSays) {
     const auto load = [&](int x, std::string_view fields, std::string_view ink, int inkX) {
         Load(
             fmt::format("{{template: Crawlaggar, name: Foe, at: [{}, 80], set: {{JX_LogicCrawlaggar: {{{}}}}}}}, "
-                        "{{template: AutoPaint, at: [{}, 90], set: {{JX_LogicAutoPaint: {{col: {}, quadWidth: 60}}}}}}",
+                        "{{template: AutoPaint, at: [{}, 82], set: {{JX_LogicAutoPaint: {{col: {}, quadWidth: 60}}}}}}",
                         x, fields, inkX, ink));
     };
     load(340, "initialState: Idle", "Blue", 700);
@@ -74,7 +74,7 @@ TEST_F(EnemiesTest, ACrawlaggarStartsAsItsSceneSays) {
         "wait 2\n expect Foe is Idle\n expect Foe.x > 339\n down right\n until Foe is WalkToChase within 2\n up right");
     load(146, "initialState: StickedLoopUnmorphed, stickedStartDirection: Left", "Brown", 120);
     Play("wait 2\n expect Foe is StickedLoopUnmorphed");
-    load(280, "initialState: Chase, timeUntilStopChasing: 5", "Blue", 170);
+    load(280, "initialState: Chase, timeUntilStopChasing: 5", "Blue", 150);
     Play("until Foe is IceChase within 2\n until Foe is CrashMorphed within 2\n until Foe.x > 200 within 6");
 }
 
