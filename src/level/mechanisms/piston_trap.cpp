@@ -1,0 +1,61 @@
+#include "level/mechanisms/piston_trap.h"
+
+#include "framework/messages.h"
+#include "level/mechanisms/piston_head.h"
+#include "level/victims.h"
+#include "terrain/physics/physics.h"
+
+using enum LogicState;
+
+namespace {
+
+// Units per second.
+constexpr float kSinkSpeed = 20;
+constexpr float kCreepSpeed = 1;
+
+}  // namespace
+
+void JX_PistonTrap::Describe(engine::Schema<JX_PistonTrap>& schema) {
+    schema.Extends<JX_LogicActivableByTriggers>()
+        .Field("horizontal", &JX_PistonTrap::horizontal)
+        .Field("killingPiston", &JX_PistonTrap::killingPiston)
+        .Field("zPosition", &JX_PistonTrap::zPosition)
+        .On(msg::ApplyObjectEffect, &JX_PistonTrap::ApplyObjectEffect);
+}
+
+void JX_PistonTrap::Initialize() {
+    phys = GetComponent<JX_Physics>();
+    Owner().SetZ(zPosition);
+    InitPos = Owner().Position();
+    JX_LogicActivableByTriggers::Initialize();
+}
+
+void JX_PistonTrap::Reset() {
+    JX_LogicActivableByTriggers::Reset();
+    Owner().SetPosition(InitPos);
+}
+
+LogicState JX_PistonTrap::UpdateState() {
+    if (currentState == PushDown) return Sink();
+    if (currentState == Activated && open) return PushDown;
+    return JX_LogicActivableByTriggers::UpdateState();
+}
+
+LogicState JX_PistonTrap::Sink() {
+    Owner().Move((horizontal ? Vec3(-kCreepSpeed, 0, 0) : Vec3(0, -kSinkSpeed, 0)) * engine::DeltaTime());
+    if (piston_head::HasArrivedToLimit(*phys, horizontal) == TerrainColor::White) return PushDown;
+    PlayFx("FxPiston");
+    return Idle;
+}
+
+void JX_PistonTrap::ChangeState(LogicState state) {
+    if (state == Idle || state == PushDown) {
+        JX_Logic::ChangeState(state);
+    } else {
+        JX_LogicActivableByTriggers::ChangeState(state);
+    }
+}
+
+void JX_PistonTrap::ApplyObjectEffect(JX_Collision collision) {
+    if (killingPiston || piston_head::Squeezes(collision, horizontal)) Kill(collision.otherObject, Dying::Smashed);
+}
