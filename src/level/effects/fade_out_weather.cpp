@@ -4,7 +4,7 @@
 #include "framework/messages.h"
 #include "framework/world/game_world_manager.h"
 #include "level/zezo/logic_zezo.h"
-#include "LIGHTNING"
+#include "scenery/lights/lightning_bolt.h"
 
 using enum LogicState;
 

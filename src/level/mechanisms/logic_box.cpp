@@ -5,7 +5,7 @@
 #include "framework/world/game_world_manager.h"
 #include "level/mechanisms/box_motion.h"
 #include "level/victims.h"
-#include "TEXTDISPLAY"
+#include "scenery/signs/text_display.h"
 
 using enum LogicState;
 
