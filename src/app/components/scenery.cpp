@@ -1,4 +1,5 @@
 #include "app/components.h"
+#include "scenery/menu/menu_background_magenta.h"
 #include "scenery/backdrops/backdrop_layer.h"
 #include "scenery/backdrops/background_moving.h"
 #include "scenery/backdrops/background_translate_and_reappear.h"
@@ -47,4 +48,5 @@ void app::RegisterScenery(engine::Registry& registry) {
     registry.Add<JX_MenuBackground>();
     registry.Add<JX_MenuBackgroundWithFadeSound>();
     registry.Add<JX_MenuQuillmoorTitle>();
+    registry.Add<JX_MenuBackgroundMagenta>();
 }

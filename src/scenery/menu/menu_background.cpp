@@ -5,6 +5,7 @@
 #include "framework/camera/configuration_manager.h"
 #include "framework/camera/game_camera.h"
 #include "framework/messages.h"
+#include "scenery/backdrops/background_moving.h"
 #include "menus/select_level/hud_button_challenge_mode.h"
 
 void JX_MenuBackground::Describe(engine::Schema<JX_MenuBackground>& schema) {
@@ -62,6 +63,7 @@ void JX_MenuBackground::SetInvisible() {
 
 void JX_MenuBackground::SetShown(bool shown) {
     if (renderer) renderer->SetEnabled(shown);
+    if (const auto parallax = GetComponent<BackgroundMoving>()) parallax->SetNoNeedToUpdate(!shown);
 }
 
 void JX_MenuBackground::SetAllAlphaPerc(float perc) {
