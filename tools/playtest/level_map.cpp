@@ -2,12 +2,14 @@
 
 #include "engine/graphics/camera.h"
 #include "engine/graphics/image.h"
+#include "engine/graphics/mesh_renderer.h"
 #include "framework/camera/game_camera.h"
 #include "framework/camera/screen.h"
 #include "platform/graphics/sdl_media_decoder.h"
 #include "playtest/player.h"
 #include "playtest/script.h"
 #include "playtest/start.h"
+#include "scenery/backdrops/backdrop_layer.h"
 
 namespace playtest {
 namespace {
@@ -33,7 +35,28 @@ Tiling CoverRooms() {
     return {low, glm::ceil((high - low) / kTileSize - kSlack)};
 }
 
-/// Backdrops follow the camera, so the map is put together from views, each taken with the world standing still.
+/// Makes a quad wider about its middle, showing more of its repeating picture.
+void Widen(engine::Mesh& quad, float factor) {
+    const Vec2 low = quad.Vertices()[0], high = quad.Vertices()[2], lowUv = quad.Uvs()[0], highUv = quad.Uvs()[2];
+    const Vec2 growth((factor - 1) / 2, 0), more = (high - low) * growth, moreUv = (highUv - lowUv) * growth;
+    quad.Clear();
+    quad.AddQuad(low - more, high + more, lowUv - moreUv, highUv + moreUv);
+}
+
+/// Spreads one landscape behind the whole level: repeated in every room, its horizons would pass for ground.
+void SpreadBackdrop(const Tiling& tiling) {
+    const Vec2 count = tiling.count, center = tiling.corner + count * kTileSize / 2.0f;
+    JX_GameCamera::Instance->ForceCameraPos(center);
+    for (const auto layer : engine::FindComponents<BackdropLayer>()) {
+        layer->MoveBackground();
+        layer->SetComponentEnabled(false);
+        Widen(layer->GetComponent<engine::MeshRenderer>()->OwnMesh(), count.x / count.y);
+        layer->Owner().SetXY(center + (Vec2(layer->Owner().Position()) - center) * count.y);
+        layer->Owner().SetLocalScale({count.y, count.y, 1});
+    }
+}
+
+/// The map is put together from views, each taken with the world standing still.
 engine::Image View(HeadlessGame& game, Vec2 center) {
     const auto camera = JX_GameCamera::Instance;
     camera->ForceCameraPos(center);
@@ -55,6 +78,7 @@ void DrawLevelMap(Options options, const std::string& scene, bool challenge, con
     engine::SetTimeScale(0);
 
     const Tiling tiling = CoverRooms();
+    SpreadBackdrop(tiling);
     engine::Image map(tiling.count.x * kTilePixels.width, tiling.count.y * kTilePixels.height);
     for (int row = 0; row < tiling.count.y; ++row) {
         for (int column = 0; column < tiling.count.x; ++column) {
