@@ -195,7 +195,7 @@ Drawing::Drawing(const fs::path& file, const fs::path& shared, Axis axis, std::s
     const Box page = ViewBox();
     ExpandProps(document, file, shared, axis == Axis::YUp);
     const std::vector<pugi::xml_node> elements = ElementsOf(Root());
-    std::map<std::string, Palette> palettes;
+    std::map<std::string, Palette> palettes{{world, palette}};
     for (const pugi::xml_node element : elements) {
         ApplyDefaults(element, page);
         const std::string ownWorld = Inherited(element, "data-world").as_string(world.c_str());
