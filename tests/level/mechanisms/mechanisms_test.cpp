@@ -1,0 +1,158 @@
+#include <fmt/format.h>
+
+#include "engine/graphics/collision_shape.h"
+#include "engine/graphics/renderer.h"
+#include "framework/messages.h"
+#include "framework/world/game_world_manager.h"
+#include "level/energy/energy_reciever.h"
+#include "support/game_test.h"
+#include "terrain/physics/physics_movable.h"
+
+namespace {
+
+/// A level floor at y = 80, with the Zezo at x = 100.
+class MechanismsTest : public GameTest {
+protected:
+    void Start(std::string_view objects) {
+        AddFile("scenes/Yard.yaml", fmt::format(R"(
+objects:
+  - {{template: Level, set: {{JX_LevelLoader: {{levelNumber: 201}}}}}}
+  - {{template: ThreeRooms.Ground}}
+  - {{template: StartPoint, at: [100, 80]}}
+{})",
+                                                objects));
+        Play("profile solutions/profiles/up-to-yellow.xml\nstart Yard\nuntil ready");
+    }
+
+    static float AlphaOf(std::string_view name) { return Get<engine::Renderer>(name)->GetColor().a; }
+};
+
+TEST_F(MechanismsTest, ABoxSlidesOnOverIceAndBurnsOnRed) {
+    Start("  - {template: Box, at: [160, 80]}");
+    Play(R"(
+        include solutions/inks/blue.steps
+        stroke 170 78 400 78
+        down right
+        until Box.x > 240
+        up right
+        down left
+        until Box.x > 290 within 2
+        up left
+        wait 3
+        include solutions/inks/red.steps
+        stroke 280 78 440 78
+        until Box is Crash within 7
+        until Box is Idle within 2
+        expect Box.x < 161)");
+}
+
+TEST_F(MechanismsTest, OnlyAMetalBoxCrushesTheZezoOrABox) {
+    Start(R"(
+  - {template: Box, name: Light, at: [85, 250]}
+  - {template: Box, name: Lower, at: [300, 80]}
+  - {template: Box, name: Upper, at: [300, 250]}
+  - {template: Button, at: [170, 80]}
+  - {template: DoorRight, at: [130, 200], set: {JX_LogicDoorRay: {triggers: [Button]}}}
+  - {template: MetalBox, at: [185, 206]})");
+    Play(R"(
+        wait 2
+        expect Upper.y < 145
+        expect Lower is Idle
+        expect Light.y < 200
+        down right
+        until Zezo.x > 168 within 2
+        up right
+        until Zezo is Die within 3)");
+}
+
+TEST_F(MechanismsTest, ACannonInAWallThrowsAcrossTheRoom) {
+    Start("  - {template: CoconutCannon, at: [450, 220], rotation: -90, set: {JX_CocoRain: {cocosLaunchPower: 300}}}");
+    Play("until Coconut is Crash\nexpect Coconut.x < 280");
+}
+
+TEST_F(MechanismsTest, AMagnetLetsGoOfABodyThatSticksAsItLeaves) {
+    Start("  - {template: Magnet, at: [100, 240]}");
+    Get<JX_EnergyReciever>("Magnet")->ConnectToGenerator(1, {}, {});
+    Step(2);
+    const auto body = Get<JX_PhysicsMovable>("ZezoPhysics");
+    ASSERT_GT(body->GetAccelerationModifier(0).y, 0);
+
+    body->isStickedToLeft = true;
+    engine::Find("Magnet")->Send(msg::PhysicsTriggerExit, body);
+    EXPECT_EQ(body->GetAccelerationModifier(0), Vec3());
+}
+
+TEST_F(MechanismsTest, AWindTakesOffExactlyWhatItPutOn) {
+    Start("  - {template: Wind, at: [240, 180]}\n  - {template: Box, at: [420, 80]}");
+    const auto zezo = Get<JX_Physics>("ZezoPhysics");
+    const auto box = Get<JX_Physics>("Box");
+    Play("until Zezo.x < 95");
+    EXPECT_EQ(box->velocityModifier.x, -45);
+
+    // The box is rebuilt in mid-gust, and the Zezo is at the room's edge when the gust ends.
+    box->Owner().SendUpwards(msg::KillIt, Dying::Normal);
+    Play("wait 3.3");
+    EXPECT_EQ(zezo->velocityModifier, Vec3());
+    EXPECT_EQ(box->velocityModifier, Vec3());
+}
+
+TEST_F(MechanismsTest, AResetBringsBackTheWeatherOfTheCheckPoint) {
+    Start(R"(
+  - {template: RainZone, at: [400, 180], set: {JX_FadeOutWeather: {fadeOut: true}, JX_PhysicsTrigger: {physicsWidth: 400}}}
+  - {template: HeatZone, at: [400, 180], set: {JX_PhysicsTrigger: {physicsWidth: 400}}})");
+    const auto heat = Get<engine::Renderer>("Shimmer")->OwnMaterial();
+    Play("down right\nuntil Zezo.x > 330\nup right");
+    EXPECT_FALSE(engine::Find("Downpour"));
+    EXPECT_EQ(heat->GetFloat("strength"), 1);
+
+    JX_GameWorldManager::Instance->ResetLevel();
+    ASSERT_TRUE(engine::Find("Downpour"));
+    EXPECT_EQ(AlphaOf("Downpour"), 1);
+    EXPECT_EQ(heat->GetFloat("strength"), 0);
+}
+
+TEST_F(MechanismsTest, TriggersSendTheMessagesThatDataNames) {
+    Start(R"(
+  - {template: GardenGate, at: [300, 80]}
+  - {template: MessageTrigger, at: [100, 130], set: {JX_LogicTriggerActFunc: {reciever: GardenGate}}}
+  - {template: MessageTrigger, at: [360, 130], set: {JX_LogicTriggerActFunc: {reciever: ., funcToActivate: EatAll}}})");
+    const auto gate = Get<engine::CollisionShape>("GardenGate");
+    Play("wait 4.5");
+    EXPECT_TRUE(gate->passable);
+    Play("down right\nuntil Zezo.x > 220");
+    EXPECT_FALSE(gate->passable);
+    Play("until Zezo is Die within 1");
+}
+
+TEST_F(MechanismsTest, AHintFadesOutFromWhereItGotToAndStaysGone) {
+    Start("  - {template: WalkHint, at: [250, 180], set: {JX_PhysicsTrigger: {physicsWidth: 140}}}");
+    EXPECT_EQ(AlphaOf("WalkHint"), 0);
+    Play("down right\nuntil Zezo.x > 345\nup right");
+    EXPECT_NEAR(AlphaOf("WalkHint"), 0.37f, 0.06f);
+    Play("wait 3\ndown left\nuntil Zezo.x < 150");
+    EXPECT_LE(AlphaOf("WalkHint"), 0);
+}
+
+TEST_F(MechanismsTest, AmbientMoversKeepToTheirRanges) {
+    Start(R"(
+  - {template: InkTide, at: [0, 50]}
+  - {template: FloatingScrap, rotation: 90}
+  - {template: DriftingScrap, set: {JX_World00AmbientMovingRocks: {initX: 0, maxX: 100}}})");
+    struct Range {
+        float low = 1e9f, high = -1e9f;
+        void Add(float value) { low = std::min(low, value), high = std::max(high, value); }
+    } tide, rocking, drift;
+    for (int frame = 0; frame < 30 * 60; ++frame) {
+        Step();
+        tide.Add(engine::Find("InkTide")->Position().y);
+        rocking.Add(engine::Find("FloatingScrap")->EulerAngles().z);
+        drift.Add(engine::Find("DriftingScrap")->Position().x);
+    }
+    EXPECT_NEAR(tide.low, 44, 0.2f);
+    EXPECT_NEAR(tide.high, 56, 0.2f);
+    EXPECT_NEAR(rocking.high - rocking.low, 21, 1);
+    EXPECT_EQ(drift.low, 0);
+    EXPECT_NEAR(drift.high, 100, 1);
+}
+
+}  // namespace
