@@ -17,7 +17,8 @@ std::vector<GameState> StatesOfScene(GameState start) {
     switch (start) {
         case MainMenu:
             return {MainMenu, SettingsMenu, QualityOptions, SelectLanguage, SelectLanguageFirstTime,
-                    SelectControlsFirstTime, SelectProfileMenu, KeyboardInputProfileName, DeleteProfileConfirmation};
+                    SelectControlsFirstTime, SelectProfileMenu, KeyboardInputProfileName, DeleteProfileConfirmation,
+                    GameState::Achievements};
         case Playing:
             return {Playing, PauseMainMenu, PauseSettingsMenu, PauseQualityOptions, SelectLanguagePause,
                     PauseConfirmBackToMainMenu, PauseConfirmResetLevel, PauseHudPaletteConfirmResetLevel};
