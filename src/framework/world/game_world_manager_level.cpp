@@ -12,6 +12,7 @@
 #include "level/zezo/logic_zezo.h"
 #include "menus/achievements/achievement_checker.h"
 #include "menus/menu_manager.h"
+#include "minigames/mini_game_controller.h"
 #include "scenery/spawners/spawner_magenta_manager.h"
 #include "services/audio/audio_manager.h"
 #include "services/audio/audio_source_handler.h"
@@ -63,7 +64,9 @@ void JX_GameWorldManager::InitializeLevel(int levelNumber, bool isCutSceneStoryT
     engine::SetTimeScale(1);
     isMenuMode = false;
     currentLevelNumber = levelNumber;
-    JX_ProfileManager::Instance->UpdateSelectedProfileLevel(currentLevelNumber, true);
+    // A minigame's number only chooses its brushes, and is no progress through the story.
+    if (!JX_MiniGameController::Instance)
+        JX_ProfileManager::Instance->UpdateSelectedProfileLevel(currentLevelNumber, true);
     if (zezo) zezo->Owner().SetZ(zezoZ);
     CheckLevelFlags();
     JX_TextManager::Instance->LoadTextPack(engine::SceneName());

@@ -1,0 +1,139 @@
+#include <filesystem>
+#include <limits>
+#include <map>
+#include <set>
+
+#include "engine/graphics/mesh_renderer.h"
+#include "hud/hud_manager.h"
+#include "minigames/minigame_test.h"
+#include "minigames/shared/list_utils.h"
+#include "minigames/shared/number_format.h"
+#include "services/profiles/profile_manager.h"
+
+namespace {
+
+class MinigameController : public MinigameTest {
+protected:
+    void SetUp() override {
+        Enter("Klimeth");
+        SkipIntro();
+    }
+
+    void FinishWith(int score) {
+        Controller().mBronzeMedalPoints = 1000;
+        Controller().mSilverMedalPoints = 2000;
+        Controller().mGoldMedalPoints = 4000;
+        Controller().ForcePuntuation(score);
+        Controller().FinishMinigame();
+        Play("until state MinigameFinish");
+    }
+
+    void PlayAgain() {
+        Play("tap ResetLevel\ntap ConfirmMinigameResetLevelYes\nuntil state Minigame\nuntil ready");
+        SkipIntro();
+    }
+
+    static engine::MeshPtr ShownTrophy() {
+        const auto trophy = Get<engine::MeshRenderer>("Trophy");
+        return trophy->IsEnabled() ? trophy->GetMesh() : nullptr;
+    }
+
+    static float FlagFill() { return engine::Find("FlagMiddle")->LocalScale().y; }
+    static JX_ProfileManager& Profiles() { return *JX_ProfileManager::Instance; }
+};
+
+TEST_F(MinigameController, ScoreStaysInRangeAndIsSafeOnceTheGameIsOver) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    Controller().SetPuntuation(30);
+    Controller().SetPenalization(50);
+    EXPECT_EQ(Controller().GetScore(), 0);
+    Controller().SetPuntuation(kMost);
+    Controller().SetPuntuationWithoutMultiplier(5);
+    EXPECT_EQ(Controller().GetScore(), kMost);
+    Controller().FinishMinigame();
+    Controller().SetPenalization(50);
+    EXPECT_EQ(Controller().GetScore(), kMost);
+}
+
+TEST_F(MinigameController, TheTrophyShownIsTheOneEarnedWhetherTheCountEndsOrIsCutShort) {
+    const struct {
+        int score;
+        const char* trophy;
+        float fill;
+    } cases[] = {
+        {999, "A", 0.999f}, {1000, "bronce", 0}, {1999, "bronce", 0.999f}, {3000, "plata", 0.5f}, {9000, "oro", 1}};
+
+    std::map<std::string, engine::MeshPtr> cups{{"A", nullptr}};
+    for (const auto& [score, trophy, fill] : cases) {
+        SCOPED_TRACE(score);
+        FinishWith(score);
+        EXPECT_FALSE(ShownTrophy());
+        Play("wait 5");
+        const engine::MeshPtr cup = ShownTrophy();
+        EXPECT_EQ(cups.try_emplace(trophy, cup).first->second, cup);
+        EXPECT_FLOAT_EQ(FlagFill(), fill);
+        EXPECT_EQ(Profiles().GetMinigameTrophy("Klimeth"), trophy);
+        EXPECT_EQ(JX_HudManager::Instance->HasHudElement("NewRecordLabel"), score >= 1000);
+
+        PlayAgain();
+        FinishWith(score);
+        Play("tap BackToMainMenu\nuntil state ConfirmMinigameBackToMainMenu");
+        EXPECT_FALSE(ShownTrophy());
+        Play("tap ConfirmMinigameBackToMainMenuNo\nuntil state MinigameFinish");
+        EXPECT_EQ(ShownTrophy(), cup);
+        EXPECT_FLOAT_EQ(FlagFill(), fill);
+        PlayAgain();
+    }
+    std::set<engine::MeshPtr> distinct;
+    for (const auto& [name, cup] : cups) distinct.insert(cup);
+    EXPECT_EQ(distinct.size(), cups.size());
+}
+
+TEST_F(MinigameController, OnlyTheBestScoreOutlivesARestartAndTheStoryIsUntouched) {
+    const auto saves = std::filesystem::path(testing::TempDir()) / "minigame-saves";
+    std::filesystem::remove_all(saves);
+    Restart({.savesFolder = saves});
+    Play("profile solutions/profiles/up-to-green.xml\nstart ThreeRooms\nuntil ready\nquit");
+    const int lastPlayed = Profiles().GetSelectedProfileLastLevelPlayed();
+    const int reached = Profiles().GetSelectedProfileLevel();
+
+    Restart({.savesFolder = saves});
+    Play("start Klimeth");
+    SkipIntro();
+    FinishWith(2500);
+    PlayAgain();
+    FinishWith(1200);
+    Play("quit");
+
+    Restart({.savesFolder = saves});
+    Play("start Crawlaggar");
+    EXPECT_EQ(Profiles().GetMinigamePoints("Klimeth"), 2500);
+    EXPECT_EQ(Profiles().GetMinigameTrophy("Klimeth"), "plata");
+    EXPECT_EQ(Profiles().GetSelectedProfileLastLevelPlayed(), lastPlayed);
+    EXPECT_EQ(Profiles().GetSelectedProfileLevel(), reached);
+}
+
+using MinigamePieces = GameTest;
+
+TEST_F(MinigamePieces, NumbersAreGroupedInThousands) {
+    for (const auto& [number, text] : {std::pair{0, "0"},
+                                       {999, "999"},
+                                       {1000, "1.000"},
+                                       {123456, "123.456"},
+                                       {12345678, "12.345.678"},
+                                       {-100, "-100"}}) {
+        EXPECT_EQ(MakeNumberFormat(number), text);
+    }
+}
+
+TEST_F(MinigamePieces, ShuffleReachesEveryOrder) {
+    std::set<std::vector<int>> orders;
+    for (int i = 0; i < 100; ++i) {
+        std::vector list{1, 2, 3};
+        ListUtils::Shuffle(list);
+        orders.insert(list);
+    }
+    EXPECT_EQ(orders.size(), 6u);
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+#include "engine/graphics/renderer.h"
+#include "minigames/crawlaggar/logic_player_crawlaggar.h"
+#include "minigames/crawlaggar/mini_game_crawlaggar_screens_manager.h"
+#include "minigames/minigame_test.h"
+#include "terrain/physics/physics.h"
+
+namespace {
+
+using engine::Key;
+using enum obstacles::Slot;
+
+class CrawlaggarMinigame : public MinigameTest {
+protected:
+    static JX_LogicPlayerCrawlaggar& Runner() { return *JX_LogicPlayerCrawlaggar::Instance; }
+    static JX_MiniGameCrawLaggarScreensManager& Course() { return *Get<JX_MiniGameCrawLaggarScreensManager>("Game"); }
+
+    /// Where the obstacles of a kind are from the runner, nearest first.
+    static std::vector<Vec2> Ahead(std::string_view kind) {
+        std::vector<Vec2> places;
+        for (const auto object : engine::RootObjects()) {
+            if (object->Name() != kind || !object->GetComponent<engine::Renderer>()->IsEnabled()) continue;
+            const Vec2 place = object->Position() - Runner().GetBody()->GetPosition();
+            if (place.x > 0 && object->GetComponent<JX_Logic>()->currentState == LogicState::Idle)
+                places.push_back(place);
+        }
+        std::ranges::sort(places, {}, [](Vec2 place) { return place.x; });
+        return places;
+    }
+
+    void Tap(Key key, bool wanted) { Hold(key, wanted && !engine::GetInput().IsHeld(key)); }
+
+    /// Takes a pair of spikes in one jump, and leaves early when it must land before the next.
+    void JumpSpikes() {
+        const auto spikes = Ahead("RunnerSpikes");
+        const float gap = spikes.size() > 1 ? spikes[1].x - spikes[0].x : 1000;
+        const float takeOff = gap < 150 ? 58 : gap < 250 ? 128 : 105;
+        Tap(Key::Space, !spikes.empty() && spikes[0].x < takeOff && !Runner().GetBody()->IsOnAir());
+    }
+
+    void BiteBoxes() {
+        const bool isBoxNear = std::ranges::any_of(
+            Ahead("RunnerBox"), [](Vec2 box) { return box.x < 62 && (box.y < 50 || Runner().GetBody()->IsOnAir()); });
+        Tap(Key::Down, isBoxNear);
+    }
+
+    float RunForGold() {
+        while (Controller().IsPlaying() && Controller().GetPuntuation() < Controller().mGoldMedalPoints) {
+            JumpSpikes();
+            BiteBoxes();
+            Step();
+        }
+        return Controller().GetPuntuation();
+    }
+};
+
+TEST_F(CrawlaggarMinigame, EachObstaclePaysOnceOrKills) {
+    const struct {
+        const char* what;
+        obstacles::Pattern pattern;
+        bool bites;
+        bool jumps;
+        std::optional<int> pay;  // none for death
+    } cases[] = {
+        {"a box overhead", {BU, X, X, X, X, X, X, X}, false, false, 0},
+        {"coins where the pools wait, and overhead", {CD, CU, X, X, X, X, X, X}, false, false, 150},
+        {"bitten boxes", {BD, BD, X, X, X, X, X, X}, true, false, 400},
+        {"a box not bitten", {BD, X, X, X, X, X, X, X}, false, false, {}},
+        {"bitten spikes", {S, X, X, X, X, X, X, X}, true, false, {}},
+        {"a coin over spikes", {SC, X, X, X, X, X, X, X}, false, true, 150},
+        {"a box over spikes, not bitten", {SB, X, X, X, X, X, X, X}, false, true, {}},
+        {"a box over spikes, bitten", {SB, X, X, X, X, X, X, X}, true, true, 200},
+    };
+    constexpr int kFrames = 200;
+    constexpr int kPointsPerFrame = 4;
+
+    for (const auto& [what, pattern, bites, jumps, pay] : cases) {
+        SCOPED_TRACE(what);
+        Restart();
+        Enter("Crawlaggar");
+        SkipIntro();
+        Course().SetSpawnObstacles(true);
+        Course().PlacePattern(pattern);
+        for (int frame = 0; frame < kFrames; ++frame) {
+            if (jumps) JumpSpikes();
+            if (bites) BiteBoxes();
+            Step();
+        }
+        EXPECT_EQ(Controller().IsPlaying(), pay.has_value());
+        if (pay) {
+            EXPECT_EQ(Controller().GetScore(), kFrames * kPointsPerFrame + *pay);
+        }
+    }
+}
+
+TEST_F(CrawlaggarMinigame, ARetryForgetsTheTimersOfTheLastRun) {
+    Enter("Crawlaggar");
+    Play("wait 2");
+    RetryFromPause();
+    Play("wait 4\nexpect Void is Disactivated\nuntil Void is VoidStart within 1");
+}
+
+TEST_F(CrawlaggarMinigame, IdlenessEarnsNothingAndSkillEarnsGold) {
+    for (const unsigned seed : {1, 2, 3}) {
+        SCOPED_TRACE(seed);
+        Restart({.seed = seed});
+        Enter("Crawlaggar");
+        Play("until state MinigameFinish within 30");
+        EXPECT_LT(Controller().GetPuntuation(), Controller().mBronzeMedalPoints);
+
+        Play("tap ResetLevel\ntap ConfirmMinigameResetLevelYes\nuntil state Minigame\nuntil ready");
+        EXPECT_GE(RunForGold(), Controller().mGoldMedalPoints);
+        EXPECT_EQ(Course().GetDifficulty(), obstacles::TDifficulty::PROFESSIONAL);
+    }
+}
+
+}  // namespace
