@@ -3,6 +3,7 @@
 #include "engine/graphics/image.h"
 #include "scenery/backdrops/background_moving.h"
 #include "scenery/backdrops/magenta_background_moving.h"
+#include "scenery/lights/lightning_bolt.h"
 #include "scenery/scenery_test.h"
 
 namespace {
@@ -111,6 +112,7 @@ TEST_F(BackdropTest, EveryBackdropCoversTheCornersOfAHugeLevelCheaply) {
             Game().Resize(size);
             Step(2);
             LookAt(point);
+            if (const auto storm = engine::FindComponent<JX_LightningBolt>()) storm->ActivateLightning();
             SCOPED_TRACE(fmt::format("{} at ({}, {})", name, point.x, point.y));
             EXPECT_EQ(CountGapPixels(), 0);
             EXPECT_LE(Game().Draw().pixelsFilled / (size.width * size.height), 3);
