@@ -4,9 +4,13 @@
 #include <set>
 
 #include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/text_mesh.h"
+#include "framework/world/game_world_manager.h"
 #include "hud/hud_manager.h"
 #include "minigames/minigame_test.h"
+#include "minigames/shared/hud_puntuation_extras.h"
 #include "minigames/shared/list_utils.h"
+#include "minigames/shared/logic_life.h"
 #include "minigames/shared/number_format.h"
 #include "services/profiles/profile_manager.h"
 
@@ -113,7 +117,34 @@ TEST_F(MinigameController, OnlyTheBestScoreOutlivesARestartAndTheStoryIsUntouche
     EXPECT_EQ(Profiles().GetSelectedProfileLevel(), reached);
 }
 
-using MinigamePieces = GameTest;
+using MinigamePieces = MinigameTest;
+
+TEST_F(MinigamePieces, TheExtrasShowTheRunnersBestUntilAnotherGameIsChosen) {
+    Play("profile minigames/all-unlocked.xml\nstart\nuntil state MainMenu");
+    JX_ProfileManager::Instance->SetMinigamePoints("Crawlaggar", 12500);
+    JX_ProfileManager::Instance->SetMinigamePoints("Klimeth", 750);
+    Play("include minigames/to_extras.steps");
+    const auto label = JX_HudPuntuationExtras::Instance;
+    EXPECT_EQ(label->GetTextMesh()->Text(), "12.500");
+    Play("tap Klimeth");
+    EXPECT_EQ(label->GetTextMesh()->Text(), "750");
+}
+
+TEST_F(MinigamePieces, ALostLifeVanishesUntilItIsGivenBack) {
+    AddFile("templates/life.yaml",
+            "Life: {components: {Sprite: {atlas: minigames/burst}, JX_GraphicsSprite: , JX_LogicLife: }}");
+    Enter("Klimeth");
+    const auto icon = JX_GameWorldManager::Instance->CreateGameObject(engine::Template::Load("Life"));
+    const auto isShown = [&] {
+        Step(5);
+        return icon->GetComponent<engine::Renderer>()->IsEnabled();
+    };
+    EXPECT_TRUE(isShown());
+    icon->GetComponent<JX_LogicLife>()->SetDisabled();
+    EXPECT_FALSE(isShown());
+    icon->GetComponent<JX_LogicLife>()->SetEnabled();
+    EXPECT_TRUE(isShown());
+}
 
 TEST_F(MinigamePieces, NumbersAreGroupedInThousands) {
     for (const auto& [number, text] : {std::pair{0, "0"},
