@@ -12,6 +12,7 @@ engine::Registry MakeRegistry() {
     RegisterLevel(registry);
     RegisterEnemies(registry);
     RegisterScenery(registry);
+    RegisterStory(registry);
     RegisterMenus(registry);
     RegisterMinigames(registry);
     return registry;

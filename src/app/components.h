@@ -19,6 +19,7 @@ void RegisterHud(engine::Registry& registry);
 void RegisterLevel(engine::Registry& registry);
 void RegisterEnemies(engine::Registry& registry);
 void RegisterScenery(engine::Registry& registry);
+void RegisterStory(engine::Registry& registry);
 void RegisterMenus(engine::Registry& registry);
 void RegisterMinigames(engine::Registry& registry);
 
