@@ -97,10 +97,17 @@ Ref<Object> FindNamed(const std::string& name) {
     const auto world = JX_GameWorldManager::Instance;
     if (name == "Zezo" && world && world->GetZezo()) return world->GetZezo()->Owner();
     if (!name.ends_with('*')) return engine::Find(name);
-    for (const Ref<Object> object : engine::ActiveObjects()) {
-        if (object->Name().starts_with(name.substr(0, name.size() - 1))) return object;
-    }
-    return nullptr;
+    const auto matches = FindAllNamed(name);
+    return matches.empty() ? nullptr : matches.front();
+}
+
+std::vector<Ref<Object>> FindAllNamed(const std::string& name) {
+    const std::string stem = name.substr(0, name.find('*'));
+    auto objects = engine::ActiveObjects();
+    std::erase_if(objects, [&](Ref<Object> object) {
+        return name.ends_with('*') ? !object->Name().starts_with(stem) : object->Name() != name;
+    });
+    return objects;
 }
 
 Vec2 PlaceOf(Ref<Object> object) {

@@ -18,6 +18,7 @@ Condition ParseCondition(std::span<const std::string> words);
 
 /// The active object that a script means: "Zezo" is the player's creature, and "Box*" the first that matches.
 Ref<Object> FindNamed(const std::string& name);
+std::vector<Ref<Object>> FindAllNamed(const std::string& name);
 /// Where it is: the place of its body, if it has one.
 Vec2 PlaceOf(Ref<Object> object);
 /// None for a point that is out of view.

@@ -26,12 +26,12 @@ Vec2 VisiblePixelOf(Vec2 point) {
     return *pixel;
 }
 
-/// The middle of the element or, where something covers that, another part of it.
+/// The middle of the first such element that takes presses or, where something covers that, another part of it.
 std::optional<Vec2> FindPressablePixel(const std::string& name) {
-    const auto object = FindNamed(name);
-    const auto element = object ? object->GetComponent<JX_HudElement>() : nullptr;
-    for (const Vec2& place : {Vec2(0.5, 0.5), Vec2(0.2, 0.5), Vec2(0.8, 0.5), Vec2(0.5, 0.2), Vec2(0.5, 0.8)}) {
-        if (const auto pixel = app::PixelThatPresses(element, place)) return pixel;
+    for (const Ref<Object> object : FindAllNamed(name)) {
+        for (const Vec2& place : {Vec2(0.5, 0.5), Vec2(0.2, 0.5), Vec2(0.8, 0.5), Vec2(0.5, 0.2), Vec2(0.5, 0.8)}) {
+            if (const auto pixel = app::PixelThatPresses(object->GetComponent<JX_HudElement>(), place)) return pixel;
+        }
     }
     return std::nullopt;
 }
