@@ -5,6 +5,9 @@
 
 #include <SDL.h>
 #include <fmt/core.h>
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace platform {
 namespace {
@@ -55,6 +58,14 @@ bool IsBlindFallback() {
     return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
 }
 
+/// The graphics driver keeps what it allocates in starting up, and is unloaded before the leak checker could be told
+/// to overlook it by name.
+struct DriverStartUp {
+#ifdef __SANITIZE_ADDRESS__
+    __lsan::ScopedDisabler overlookLeaks;
+#endif
+};
+
 double Seconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
@@ -62,6 +73,7 @@ double Seconds() {
 }  // namespace
 
 Window::Window(const char* title, engine::Resolution wanted, Kind kind) {
+    [[maybe_unused]] const DriverStartUp startUp{};
     const auto fail = [&](const char* problem) {
         const NoDisplay fault(fmt::format("{} ({}).", problem, SDL_GetError()));
         Close();

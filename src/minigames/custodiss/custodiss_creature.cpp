@@ -2,7 +2,6 @@
 
 #include "engine/graphics/renderer.h"
 #include "framework/graphics/graphics_sprite_with_multiple_atlas.h"
-#include "terrain/physics/physics_character.h"
 
 void CustodissCreature::Initialize() {
     physicsComponent = GetComponentInChildren<JX_PhysicsCharacter>();

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "level/logic_with_graphics_displacement_controller.h"
+#include "terrain/physics/physics_character.h"
 
 class JX_GraphicsSpriteWithMultipleAtlas;
-class JX_PhysicsCharacter;
+
 
 /// A target or a friend in the smashing game. It waits unseen in its pool; the object manager steers its body, and it
 /// acts the part.

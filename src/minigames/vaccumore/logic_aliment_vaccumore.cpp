@@ -4,7 +4,6 @@
 #include "framework/messages.h"
 #include "hud/elements/hud_element.h"
 #include "hud/hud_manager.h"
-#include "terrain/physics/physics_movable.h"
 
 void Morsel::Describe(engine::Schema<Morsel>& schema) {
     schema.Extends<JX_Logic>().On(msg::ComerAlimento, &Morsel::ComerAlimento);

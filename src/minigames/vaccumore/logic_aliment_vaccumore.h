@@ -1,12 +1,13 @@
 #pragma once
 
 #include "framework/logic/logic.h"
+#include "terrain/physics/physics_movable.h"
 
 namespace engine {
 class Renderer;
 }
 class JX_HudElement;
-class JX_PhysicsMovable;
+
 
 /// Anything that the player can carry to a mouth in the sorting game. It waits unseen in `Die` until it is launched.
 class Morsel : public JX_Logic {
