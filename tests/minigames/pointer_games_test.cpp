@@ -111,7 +111,7 @@ TEST_F(PointerGames, ADinerWantsItsFirstDishUnlessItHasHadTheHoney) {
     const auto diner = Get<JX_LogicPlayerVaccumore>("VaccumoreMinigameDown");
     const Vec2 plate = Vec2(diner->Owner().Position()) + Vec2(60, 0);
     const auto serve = [&](Ref<Morsel> morsel) {
-        morsel->Launch({0, 150, -6.8f});
+        morsel->Launch({100, 150, -6.8f});
         Step();
         Carry(morsel, plate);
         for (int frame = 0; morsel->IsDrawn() && frame < 120; ++frame) Step();
@@ -133,28 +133,6 @@ TEST_F(PointerGames, ADinerWantsItsFirstDishUnlessItHasHadTheHoney) {
     EXPECT_EQ(Controller().GetScore(), 300);
     EXPECT_EQ(Lives(), 4);
     EXPECT_EQ(diner->WantedFood(), wanted);
-}
-
-TEST_F(PointerGames, ZTune) {
-    for (float gap : {1.0f, 0.6f, 0.4f}) for (unsigned seed : {1u, 2u}) {
-        Restart({.seed = seed}); Enter("Shyphonith"); SkipIntro();
-        while (Controller().IsPlaying()) { Step(int(gap * 60) - 2);
-            Ref<JX_LogicElementsShyphonith> t; for (auto e : engine::FindComponents<JX_LogicElementsShyphonith>()) if (e->IsDrawn() && e->Owner().Position().x < 240 && playtest::PixelOf(e->Owner().Position()) && (!t || e->Owner().Position().y < t->Owner().Position().y)) t = e;
-            if (t) { Touch(t->Owner().Position()); Lift(); } }
-        fmt::print("shy gap {} score {} t {}\n", gap, Controller().GetScore(), engine::GameTime());
-    }
-    for (float gap : {3.0f, 2.0f, 1.2f}) for (unsigned seed : {1u, 2u}) {
-        Restart({.seed = seed}); Enter("Vaccumore"); SkipIntro();
-        const auto diners = engine::FindComponents<JX_LogicPlayerVaccumore>();
-        while (Controller().IsPlaying() && engine::GameTime() < 600) { Step(int(gap * 60) - 3);
-            Ref<JX_LogicAlimentVaccumore> t; float best = 1e9; Ref<JX_LogicPlayerVaccumore> lane;
-            for (auto f : engine::FindComponents<JX_LogicAlimentVaccumore>()) if (f->IsDrawn() && playtest::PixelOf(f->Owner().Position())) for (auto d : diners) { Vec2 v = f->Owner().Position() - d->Owner().Position(); if (std::abs(v.y) < 20 && d->WantedFood() != f->alimentoName && std::abs(v.x) < best) best = std::abs(v.x), t = f, lane = d; }
-            if (!t) continue;
-            Vec2 to(lane->Owner().Position().x < 0 ? 300 : -300, lane->Owner().Position().y);
-            for (auto d : diners) if (d->WantedFood() == t->alimentoName) to = Vec2(d->Owner().Position()) * Vec2(0.7, 1);
-            Carry(t, to); }
-        fmt::print("vac gap {} score {} t {}\n", gap, Controller().GetScore(), engine::GameTime());
-    }
 }
 
 }  // namespace
