@@ -78,7 +78,7 @@ TEST_F(AchievementChecks, KillsCountByTheirWayNumberAndPace) {
     }
 }
 
-TEST_F(AchievementChecks, FallingBoxesAndRedPaintAreReportedAsSuch) {
+TEST_F(AchievementChecks, FallingBoxesRedPaintAndPitsAreReportedAsSuch) {
     const std::string waiting = "set: {JX_LogicCrawlaggar: {initialState: Idle}}";
     Begin(
         fmt::format("{{template: Crawlaggar, at: [340, 80], {0}}}, {{template: Box, at: [340, 220]}}, "
@@ -91,6 +91,12 @@ TEST_F(AchievementChecks, FallingBoxesAndRedPaintAreReportedAsSuch) {
         fire += fmt::format(", {{template: Crawlaggar, at: [{}, 80], {}}}", x, waiting);
     Begin(fire);
     Play("until event UnlockAchievement_DEATH_BRINGER within 8");
+
+    Restart();
+    LoadScene(
+        "objects: [{template: Level}, {template: WalkerYard.Ground}, {template: StartPoint, at: [70, 124]}, "
+        "{template: Klimeth, at: [424, 60]}]");
+    Play("until event UnlockAchievement_SNAIL_SLAYER within 8");
 }
 
 TEST_F(AchievementChecks, ASkeltogothMustBeFedABox) {
