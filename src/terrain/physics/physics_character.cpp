@@ -2,6 +2,11 @@
 
 #include "terrain/physics/physics_manager.h"
 
+namespace {
+constexpr float kLipSeconds = 0.25f;
+constexpr float kLipSpeed = 60;  // units a second; a body that has only begun to slide is slower
+}  // namespace
+
 void JX_PhysicsCharacter::Describe(engine::Schema<JX_PhysicsCharacter>& schema) {
     schema.Extends<JX_PhysicsMovable>()
         .Field("isLookingRight", &JX_PhysicsCharacter::isLookingRight)
@@ -58,7 +63,10 @@ Vec3 JX_PhysicsCharacter::CalculateAccelerationInput() const {
 }
 
 void JX_PhysicsCharacter::Jump() {
-    if (!(isGrounded || justStartedFalling) || IsSliding() || isJumping || isBouncing) return;
+    // The lip of a low step reads as a steep slope, and must not swallow a jump that is made off it.
+    const float speedDownhill = isSlidingRight ? velocity.x : -velocity.x;
+    const bool isLeavingLip = timeSliding < kLipSeconds && speedDownhill > kLipSpeed;
+    if (!(isGrounded || justStartedFalling) || (IsSliding() && !isLeavingLip) || isJumping || isBouncing) return;
     isJumping = true;
     SetOnAir();
     SetVelocityY(velocity.y + (isStickedFloor ? jumpSpeed * jumpWhileStickedModifier : jumpSpeed));

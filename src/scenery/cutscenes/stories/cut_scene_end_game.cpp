@@ -105,11 +105,7 @@ LogicState JX_CutSceneEndGame::UpdateState() {
 bool JX_CutSceneEndGame::IsStepOver(int step) {
     const auto [seconds, cue] = kWaits[step];
     if (currentState == Step21 && !WalkZezoToCenter()) return false;
-    if (skip) {
-        // What follows is set up behind the curtain.
-        if (cue == Covered) Curtain().ForceShow();
-        return true;
-    }
+    if (skip) return true;
     if (cue == Swallowed && !JX_GameCamera::Instance->VoidFinishedEatScreen()) return false;
     return Elapsed(seconds) && (cue != Covered || Curtain().IsOpaque());
 }
@@ -233,6 +229,7 @@ void JX_CutSceneEndGame::EnterEpilogue(LogicState state) {
         case Step34: HideLine(4); break;
         case Step35: ShowNextText(4); break;
         case Step36:
+            OfferSkip(false);  // nothing can be pressed through the curtain
             HideLine(4);
             Curtain().SetColor(LoadingColor::Black);
             Curtain().Show();
@@ -255,7 +252,6 @@ void JX_CutSceneEndGame::EnterEpilogue(LogicState state) {
             Pack(FinaleFrame).Show();
             break;
         case Step44:
-            OfferSkip(false);
             HideLine(6);
             Pack(Finale).Hide();
             Pack(FinaleFrame).Hide();
