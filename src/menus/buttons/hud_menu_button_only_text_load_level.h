@@ -2,11 +2,12 @@
 
 #include <string>
 
-#include "menus/buttons/hud_curtain_text.h"
+#include "hud/elements/hud_text.h"
+#include "menus/buttons/with_curtain.h"
 #include "menus/game_state.h"
 
 /// A text that loads another scene, in a state of its choosing.
-class JX_HudMenuButtonOnlyTextLoadLevel : public HudCurtainText {
+class JX_HudMenuButtonOnlyTextLoadLevel : public WithCurtain<JX_HudText> {
 public:
     static void Describe(engine::Schema<JX_HudMenuButtonOnlyTextLoadLevel>& schema);
 

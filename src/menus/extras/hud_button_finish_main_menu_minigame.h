@@ -2,10 +2,11 @@
 
 #include <string>
 
-#include "menus/extras/hud_curtain_button.h"
+#include "hud/elements/hud_button.h"
+#include "menus/buttons/with_curtain.h"
 
 /// Leaves a minigame for the extras.
-class JX_HudButtonFinishMainMenuMinigame : public HudCurtainButton {
+class JX_HudButtonFinishMainMenuMinigame : public WithCurtain<JX_HudButton> {
 public:
     static void Describe(engine::Schema<JX_HudButtonFinishMainMenuMinigame>& schema);
 

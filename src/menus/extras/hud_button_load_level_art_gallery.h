@@ -1,9 +1,10 @@
 #pragma once
 
-#include "menus/extras/hud_curtain_button.h"
+#include "hud/elements/hud_button.h"
+#include "menus/buttons/with_curtain.h"
 
 /// The gallery's way back to the main menu.
-class JX_HudButtonLoadLevelArtGallery : public HudCurtainButton {
+class JX_HudButtonLoadLevelArtGallery : public WithCurtain<JX_HudButton> {
 public:
     static void Describe(engine::Schema<JX_HudButtonLoadLevelArtGallery>& schema);
 

@@ -23,7 +23,7 @@ void JX_HudButtonLoadLevelMinigame::Describe(engine::Schema<JX_HudButtonLoadLeve
 
 void JX_HudButtonLoadLevelMinigame::Reset() {
     if (!isAddedToHudManager) return;
-    HudCurtainButton::Reset();
+    WithCurtain::Reset();
     const JX_GameWorldManager& world = *JX_GameWorldManager::Instance;
     const bool isOpen = world.UnlockedMinigameHappened(MinigameEventToUnlock);
     isTouchable = isOpen;
@@ -33,19 +33,19 @@ void JX_HudButtonLoadLevelMinigame::Reset() {
 }
 
 void JX_HudButtonLoadLevelMinigame::OnRemovedFromHudManager() {
-    HudCurtainButton::OnRemovedFromHudManager();
+    WithCurtain::OnRemovedFromHudManager();
     mTrophy->SetEnabled(false);
     ShowBadge(Owner(), false);
 }
 
 void JX_HudButtonLoadLevelMinigame::SetTouched(bool touched) {
     if (touched != isTouched && (touched || isSelected)) Preview();
-    HudCurtainButton::SetTouched(touched);
+    WithCurtain::SetTouched(touched);
 }
 
 void JX_HudButtonLoadLevelMinigame::SetSelected(bool selected) {
     if (selected && !isSelected && !isTouched) Preview();
-    HudCurtainButton::SetSelected(selected);
+    WithCurtain::SetSelected(selected);
 }
 
 void JX_HudButtonLoadLevelMinigame::OnTap() {
@@ -62,7 +62,10 @@ void JX_HudButtonLoadLevelMinigame::OnCurtainClosed() {
 
 void JX_HudButtonLoadLevelMinigame::PutTrophy() {
     const std::string metal = JX_ProfileManager::Instance->GetMinigameTrophy(ArcadeName);
-    const HudMesh trophy = metal == "oro" ? TrophyOro : metal == "plata" ? TrophyPlata : metal == "bronce" ? TrophyBronce : nullptr;
+    const HudMesh trophy = metal == "oro"      ? TrophyOro
+                           : metal == "plata"  ? TrophyPlata
+                           : metal == "bronce" ? TrophyBronce
+                                               : nullptr;
     mTrophy->SetMesh(trophy);
     mTrophy->SetEnabled(trophy != nullptr);
 }

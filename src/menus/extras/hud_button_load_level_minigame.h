@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "menus/extras/hud_curtain_button.h"
+#include "hud/elements/hud_button.h"
+#include "menus/buttons/with_curtain.h"
 #include "services/profiles/extras_unviewed_minigame_events.h"
 #include "services/profiles/unlocked_minigames.h"
 
@@ -11,7 +12,7 @@ class MeshRenderer;
 }
 
 /// A minigame's ticket in the extras. It shows whether the game is open or new, and the trophy won in it.
-class JX_HudButtonLoadLevelMinigame : public HudCurtainButton {
+class JX_HudButtonLoadLevelMinigame : public WithCurtain<JX_HudButton> {
 public:
     static void Describe(engine::Schema<JX_HudButtonLoadLevelMinigame>& schema);
 

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "menus/extras/hud_curtain_button.h"
+#include "hud/elements/hud_button.h"
+#include "menus/buttons/with_curtain.h"
 
 /// Starts a minigame again.
-class JX_HudButtonResetLevelMinigame : public HudCurtainButton {
+class JX_HudButtonResetLevelMinigame : public WithCurtain<JX_HudButton> {
 private:
     void OnTap() override;
     void OnCurtainClosed() override;

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "menus/buttons/hud_curtain_text.h"
+#include "hud/elements/hud_text.h"
+#include "menus/buttons/with_curtain.h"
 
 /// Ends the pause at the last checkpoint.
-class JX_HudButtonResetLevel : public HudCurtainText {
+class JX_HudButtonResetLevel : public WithCurtain<JX_HudText> {
 private:
     void OnTap() override;
     void OnCurtainClosed() override;
