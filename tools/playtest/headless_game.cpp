@@ -114,7 +114,8 @@ HeadlessGame::~HeadlessGame() = default;
 
 void HeadlessGame::Step() {
     devices->clock.now += FrameSeconds();
-    world->Step();
+    const auto step = [this] { world->Step(); };
+    aroundStep ? aroundStep(step) : step();
 }
 
 void HeadlessGame::Resize(engine::Resolution size) {

@@ -39,6 +39,8 @@ public:
 
     /// Runs one frame.
     void Step();
+    /// Hands each frame's step to a function that must call it: for measuring.
+    void AroundEachStep(std::function<void(const std::function<void()>&)> wrapper) { aroundStep = std::move(wrapper); }
     void Push(engine::DeviceEvent event) { controls.Push(std::move(event)); }
     void Resize(engine::Resolution size);
     engine::DrawStats Draw();
@@ -63,6 +65,7 @@ private:
     std::vector<std::string> errors;
     engine::LogRedirect log;
     app::DesktopControls controls;
+    std::function<void(const std::function<void()>&)> aroundStep;
     std::unique_ptr<Devices> devices;
     std::unique_ptr<engine::World> world;
 };
