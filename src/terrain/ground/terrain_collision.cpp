@@ -11,6 +11,15 @@ void Block(SideHit& hit, int x, int y) {
     hit.colorPixel = {x, y};
 }
 
+/// The last row of a column's solid run, counting on into the piece above, or a wall cut by a seam would be a step.
+int TopOf(const JX_Terrain& piece, int x, const TerrainBit& run) {
+    if (run.end + 1 < piece.GetHeightInPixels()) return run.end;
+    const TerrainPosition above = piece.CalculateProperTerrainPositions({x, run.end + 1, piece.terrainReader});
+    if (above.reader == piece.terrainReader) return run.end;
+    const TerrainBit& rest = above.reader->GetTerrainInfo().FindCurrentColumnsBlock(above.x, above.y);
+    return rest.solid ? run.end + 1 + rest.end : run.end;
+}
+
 }  // namespace
 
 SideHit JX_Terrain::CanAdvanceRight(int x0, int x1, int y, bool wasOnTerrain, Vec2 objectSize) const {
@@ -50,7 +59,7 @@ void JX_Terrain::CheckWalkInto(int x, int y, int step, int height, SideHit& hit)
     const TerrainBit* air = &run;
     if (run.solid) {
         const int highestStep = GetSlopeWindow().maxStep;
-        if (run.end - y + 1 > highestStep) return Block(hit, x, y + highestStep);
+        if (TopOf(*this, x, run) - y + 1 > highestStep) return Block(hit, x, y + highestStep);
         if (static_cast<float>(run.angleTop * step) > JX_PhysicsManager::Instance->maxTerrainAngle) {
             hit.isAngleCollision = true;
             const int contactY = y + static_cast<int>(static_cast<float>(height) * kSlopeContactHeight);
@@ -90,7 +99,8 @@ JX_Terrain::Footprint JX_Terrain::GetFootprint(int x, float objectWidth) const {
     const int inset = static_cast<int>(worldToTerrainPixelFactor.x * objectWidth) - 2;
     const int width = inset < 0 ? 1 : inset;
     const int center = CorrectX(x);
-    return {.center = center, .first = CorrectX(center - width / 2), .last = CorrectX(center + width / 2), .width = width};
+    return {
+        .center = center, .first = CorrectX(center - width / 2), .last = CorrectX(center + width / 2), .width = width};
 }
 
 std::optional<glm::ivec2> JX_Terrain::FindSolidInLine(const Footprint& footprint, int y) const {
@@ -155,6 +165,9 @@ RoofHit JX_Terrain::CheckRoof(int x, int y0, int y1, Vec2 objectSize) const {
     const int height = static_cast<int>(worldToTerrainPixelFactor.y * objectSize.y);
 
     RoofHit hit;
+    // A head that is already above the piece meets nothing in it: its top row may be the slope underfoot.
+    if (y0 + height >= size.y) return hit;
+
     int row = CorrectY(y0 + height);
     for (; row <= CorrectY(y1 + height); ++row) {
         if (const auto solid = FindSolidInLine(footprint, row)) {

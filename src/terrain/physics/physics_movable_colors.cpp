@@ -167,6 +167,11 @@ void JX_PhysicsMovable::UpdateBounceStuff() {
         velocity.y = lastNonCorrectedBounceSpeed = speed;
         lastNonCorrectedBounceHeight = y;
     }
+
+    // A spent bounce creeps the rest of the way. In a long frame gravity would cancel that, and leave it hanging.
+    if (speed == slowest && lastNonCorrectedBounceSpeed <= slowest) {
+        velocity.y = slowest - accelerationGravity.y * engine::DeltaTime();
+    }
 }
 
 void JX_PhysicsMovable::StopBouncing() {

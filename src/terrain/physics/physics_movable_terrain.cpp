@@ -102,8 +102,14 @@ private:
 
     /// A body stopped by the piece that it was leaving is still in that piece.
     bool StayIfHit(bool isHit) {
-        if (isHit) body.currentTerrain = body.lastTerrain;
+        if (isHit) PutIn(body.lastTerrain);
         return isHit;
+    }
+
+    /// The next step must notice if the body leaves this piece again.
+    void PutIn(Ref<JX_Terrain> piece) {
+        body.currentTerrain = piece;
+        body.lastCalculatedTerrainId = piece->id;
     }
 
     void TestWall(Wall& wall) { SweepWall(wall, Pixel().x, true); }
@@ -161,6 +167,10 @@ private:
             return StayIfHit(ProbeRoof(Last(), LastPixel().x, LastPixel().y, EndInLastPiece(side))) ||
                    ProbeRoof(Current(), Pixel().x, 0, Pixel().y);
         }
+        // The last row is one of the piece above, and a sweep from there would take the ground below for a roof.
+        if (HasChangedPiece() && HasCrossedSeam(Direction::Floor)) {
+            return ProbeRoof(Current(), Pixel().x, Pixel().y, Pixel().y);
+        }
         if (IsRead(body.currentTerrain)) return ProbeRoof(Current(), Pixel().x, LastPixel().y, Pixel().y);
         return HasLeftLevel(side) && StayIfHit(ProbeRoof(Last(), Pixel().x, LastPixel().y, EdgePixel(Last(), side)));
     }
@@ -217,9 +227,8 @@ private:
         const FloorHit higher = above->CheckFloor(pixel.x, pixel.y, pixel.y, isGrounded, size, tuning.maxAngleHeight);
         if (!higher.found) return;
         hit = higher;
-        body.currentTerrain = above;
+        PutIn(above);
         body.currentTerrainPixel = pixel;
-        body.lastCalculatedTerrainId = above->id;
     }
 
     void Collide(Direction side, TerrainColor color, float coordinate, int pixel) {

@@ -184,3 +184,44 @@ TEST_P(Movement, LongFramesAreSkippedUntilTheyPersist) {
     Step();
     EXPECT_LT(Feet(box).y, before.y);
 }
+
+TEST_P(Movement, BouncesBackThroughASeamEvenFromBeyondItsSpeedLimit) {
+    Build(Floor());
+    Arena::Paint(TerrainColor::Green, {-480, kFloor - 10}, {480, kFloor});
+    const auto box = AddBox({100, 110});
+    ASSERT_TRUE(RunUntil([&] { return box->isBouncing; }));
+    ASSERT_TRUE(RunUntil([&] { return !box->isBouncing; }));
+    EXPECT_NEAR(Feet(box).y, 110, 2);
+}
+
+TEST_P(Movement, JumpsFromAnywhereOnASlopeThatCrossesASeam) {
+    const auto slope = [](float x) { return 0.6f * (x - 200); };
+    Build({[&](Vec2 point) { return point.y < slope(point.x); }});
+    for (float x = 170; x < 220; x += 4) {
+        const auto jumper = AddCharacter({x, slope(x) + 2});
+        Run(0.3f);
+        const float ground = Feet(jumper).y;
+        jumper->Jump();
+        Run(0.3f);
+        EXPECT_GT(Feet(jumper).y, ground + 40) << x;
+        jumper->Disable();
+    }
+}
+
+TEST_P(Movement, StopsAtAWallWhoseFootIsJustUnderASeam) {
+    Build(Block({-480, -360}, {480, -10}) | Block({200, -10}, {480, 200}));
+    const auto walker = AddCharacter({100, -10});
+    Walk(walker, MoveDirection::Right, 2);
+    EXPECT_NEAR(Feet(walker).x, 184, 2);
+    EXPECT_EQ(Feet(walker).y, -10);
+}
+
+TEST_P(Movement, StandsStillWhereASlopeCrossesASeam) {
+    Build({[](Vec2 point) { return point.y < 0.3f * (point.x - 200); }});
+    for (float x = 180; x < 210; x += 2) {
+        const auto stander = AddCharacter({x, 6});
+        Run(0.3f);
+        Run(0.3f, [&] { ASSERT_TRUE(stander->IsGrounded() && !stander->collisionInfo.Roof.HasCollided()) << x; });
+        stander->Disable();
+    }
+}
