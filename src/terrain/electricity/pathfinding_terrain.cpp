@@ -1,5 +1,6 @@
 #include "terrain/electricity/pathfinding_terrain.h"
 
+#include "framework/world/game_world_manager.h"
 #include "level/energy/energy_generator.h"
 #include "terrain/ground/terrain.h"
 #include "terrain/physics/physics_manager.h"
@@ -23,7 +24,8 @@ TerrainPosition CorrectTerrainPositionByReduction(TerrainPosition cell) {
 /// The grid cell some pixels away, in whichever piece that is.
 TerrainPosition Moved(TerrainPosition cell, glm::ivec2 pixels) {
     const JX_Terrain& piece = *cell.reader->GetTerrain();
-    return CorrectTerrainPositionByReduction(piece.CalculateProperTerrainPositions({cell.x + pixels.x, cell.y + pixels.y, cell.reader}));
+    return CorrectTerrainPositionByReduction(
+        piece.CalculateProperTerrainPositions({cell.x + pixels.x, cell.y + pixels.y, cell.reader}));
 }
 
 bool IsYellow(TerrainPosition cell) {
@@ -111,8 +113,9 @@ PathfindingTerrain::Progress PathfindingTerrain::DoNextPathFindingIteration() {
         physics.IncreaseYellowIterationsThisFrame();
         if (physics.GetNumberOfYellowIterationsThisFrame() >= physics.maxYellowIterationsPerFrame)
             return Progress::Searching;
-        if (actualIterations > kMaxIterations) break;
+        if (actualIterations > kMaxIterations) return Progress::GivenUp;
     }
+    if (JX_GameWorldManager::Instance->debugging) engine::LogInfo("NO PATH FOUND :_____________");
     return Progress::GivenUp;
 }
 

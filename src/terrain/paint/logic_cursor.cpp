@@ -13,6 +13,12 @@ namespace {
 constexpr float kParticleDepthBehind = 0.05f;
 constexpr float kParticleScale = 1.5f;  // of the sprite's width
 
+/// These states last as long as the warning that the ink has run out, and then play to their end.
+bool IsDrooping(LogicState state) {
+    using enum LogicState;
+    return state == NoPaintLeftStart || state == NoPaintLeftLoop || state == NoPaintLeftEnd;
+}
+
 }  // namespace
 
 void JX_LogicCursor::Describe(engine::Schema<JX_LogicCursor>& schema) {
@@ -56,7 +62,7 @@ LogicState JX_LogicCursor::UpdateState() {
         currentTimeBetweenPaintParticles += engine::DeltaTime();
         showParticleEffect = !engine::Near(input.GetWorldMousePosition(), input.GetLastWorldMousePosition());
     }
-    return ShouldBeVisible() ? UpdateVisibleState() : LogicState::Disactivated;
+    return ShouldBeVisible() || IsDrooping(currentState) ? UpdateVisibleState() : LogicState::Disactivated;
 }
 
 LogicState JX_LogicCursor::UpdateVisibleState() const {
@@ -72,10 +78,15 @@ LogicState JX_LogicCursor::UpdateVisibleState() const {
         case Disactivated: return brushes.IsPainting() ? Disactivated : IdleStart;
         case Idle:
         case IdleStart:
+        case PaintEnd:
             if (dry && !eraser) return NoPaintLeftStart;
             if (erasing) return EraseStart;
             if (inking) return PaintStart;
             return done ? Idle : currentState;
+        case ClickStart:
+            if (!done) return ClickStart;
+            if (dry) return NoPaintLeftLoop;
+            return inking ? PaintLoop : erasing ? EraseLoop : IdleStart;
         case PaintStart: return !inking ? IdleStart : done ? PaintLoop : PaintStart;
         case PaintLoop: return inking ? PaintLoop : IdleStart;
         case EraseStart: return done ? EraseLoop : EraseStart;
@@ -99,7 +110,9 @@ void JX_LogicCursor::ChangeState(LogicState state) {
             currentTimeBetweenPaintParticles = timeBetweenPaintParticles;
             break;
         case PaintStart: Play("IdleStart"); break;
-        case IdleStart: Play("IdleStart", true); break;
+        case IdleStart:
+        case PaintEnd: Play("IdleStart", true); break;
+        case ClickStart: Play("Click"); break;
         case EraseStart: Play("EraseStart"); break;
         case EraseLoop: Play("EraseLoop"); break;
         case EraseEnd: Play("EraseStart", true); break;
@@ -126,6 +139,7 @@ void JX_LogicCursor::ShowParticleEffect() {
     currentTimeBetweenPaintParticles = 0;
 
     const Vec2 jitter = Vec2{engine::RandomValue() - 0.5f, engine::RandomValue() - 0.5f} * particlePositionVariation;
-    world.InitParticle(ParticleType::Cursor, ParticleAnchor::MiddleCenter, Owner().Position() + Vec3(jitter, kParticleDepthBehind), {},
+    world.InitParticle(ParticleType::Cursor, ParticleAnchor::MiddleCenter,
+                       Owner().Position() + Vec3(jitter, kParticleDepthBehind), {},
                        kParticleScale * sprite->GetWidth());
 }

@@ -85,8 +85,9 @@ void JX_Paint::AddQuad(const JX_PaintQuad& quad, float z) {
     const Vec2 extraSize = quad.doRecentVertexAnimation ? quad.rect.Size() * 0.5f * swelling : Vec2();
     const bool flies = static_cast<bool>(quad.target);
 
-    bounds = quads.empty() ? quad.rect : PaintRect{glm::min(bounds.min, quad.rect.min), glm::max(bounds.max, quad.rect.max)};
-    quads.push_back({quad.rect, flies ? QuadState::Flying : QuadState::Laid, quad.newPack});
+    bounds =
+        quads.empty() ? quad.rect : PaintRect{glm::min(bounds.min, quad.rect.min), glm::max(bounds.max, quad.rect.max)};
+    quads.push_back({quad.rect, z, flies ? QuadState::Flying : QuadState::Laid, quad.newPack});
     geometry.AddQuad(quad.rect.Grown(extraSize), quad.uv, z);
     SetLayer(flies);
 
@@ -108,11 +109,14 @@ void JX_Paint::UpdateRecentVertex() {
     const float fraction = GetDecreaseSpeed() * engine::DeltaTime();
     const float minStep = JX_BrushManager::Instance->minRecentPaintedIncr;
     const Vec2 extraShrink = GetExtraShrink();
-    const auto isOver = [this](const Growth& growth) { return growth.extraSize == Vec2() || !quads[growth.quad].IsLaid(); };
+    const auto isOver = [this](const Growth& growth) {
+        return growth.extraSize == Vec2() || !quads[growth.quad].IsLaid();
+    };
 
     for (Growth& growth : growing) {
         if (!quads[growth.quad].IsLaid()) continue;
-        growth.extraSize = {Shrink(growth.extraSize.x, fraction, minStep), Shrink(growth.extraSize.y, fraction, minStep)};
+        growth.extraSize = {Shrink(growth.extraSize.x, fraction, minStep),
+                            Shrink(growth.extraSize.y, fraction, minStep)};
         geometry.SetRect(growth.quad, quads[growth.quad].rect.Grown(growth.extraSize - extraShrink));
         if (isOver(growth)) OnRecentVertexFinished(growth.quad);
     }
@@ -179,15 +183,17 @@ int JX_Paint::RemoveGeometry(const PaintRemoval& removal, bool inside) {
     for (std::size_t i = 0; i < quads.size(); ++i) {
         if (!quads[i].IsLaid()) continue;
         const PaintRect rect = quads[i].rect;
-        const bool isInside = removal.radius >= 0 ? IsWithin(rect, removal.area.center, removal.radius) : rect.IsInside(removal.area);
+        const bool isInside =
+            removal.radius >= 0 ? IsWithin(rect, removal.area.center, removal.radius) : rect.IsInside(removal.area);
         if (isInside != inside) continue;
 
         removed += RemovePack(i);
         if (removal.flyToColorBar) brushes.AddRemovingQuad(EdgePoint(rect), color);
         if (!removal.logic) continue;
         removal.logic->AddRemovingQuad(EdgePoint(rect), color);
-        if (removal.createParticles && particles++ < brushes.maxParticlesCreatedWhenRemovingQuad) {
-            brushes.CreatePaintParticle({EdgePoint(rect), brushes.removingPaintingsZ - kParticleLift}, TerrainColor::Black);
+        if (removal.createParticles && (!inside || particles++ < brushes.maxParticlesCreatedWhenRemovingQuad)) {
+            const float z = inside ? brushes.removingPaintingsZ : quads[i].z;
+            brushes.CreatePaintParticle({EdgePoint(rect), z - kParticleLift}, TerrainColor::Black);
         }
     }
     if (removed > 0) ClearIfAllRemoved();
@@ -198,7 +204,8 @@ int JX_Paint::CheckIfHasPaintOnCenterAndRemoveIfNot(const JX_Terrain& terrain, c
     int removed = 0;
     for (std::size_t i = 0; i < quads.size(); ++i) {
         const Quad& quad = quads[i];
-        if (quad.IsLaid() && quad.rect.IsInside(area) && !HasColorAtCenter(quad.rect, color, terrain)) removed += RemovePack(i);
+        if (quad.IsLaid() && quad.rect.IsInside(area) && !HasColorAtCenter(quad.rect, color, terrain))
+            removed += RemovePack(i);
     }
     if (removed > 0) ClearIfAllRemoved();
     return removed;
@@ -214,11 +221,13 @@ void JX_Paint::Repaint(const JX_Terrain& terrain, const JX_Quad& area) const {
     const CellRect cells = terrain.ToCells(region);
     for (const Quad& quad : quads) {
         if (quad.IsLaid() && quad.rect.Overlaps(reach)) {
-            terrain.terrainReader->SetTerrainColorIfPhysicsPaintable(CellsUnder(quad.rect, terrain).Intersection(cells), color);
+            terrain.terrainReader->SetTerrainColorIfPhysicsPaintable(CellsUnder(quad.rect, terrain).Intersection(cells),
+                                                                     color);
         }
     }
 }
 
 bool JX_Paint::HasPaintingInsideRadium(Vec3 center, float radius) const {
-    return std::ranges::any_of(quads, [&](const Quad& quad) { return quad.IsLaid() && IsWithin(quad.rect, center, radius); });
+    return std::ranges::any_of(quads,
+                               [&](const Quad& quad) { return quad.IsLaid() && IsWithin(quad.rect, center, radius); });
 }

@@ -52,6 +52,7 @@ protected:
     /// What the game knows of a quad. Tests read this and not the mesh, so that animation has no effect on play.
     struct Quad {
         PaintRect rect;
+        float z = 0;
         QuadState state = QuadState::Laid;
         bool startsPack = true;
 
