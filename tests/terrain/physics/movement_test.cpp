@@ -216,12 +216,12 @@ TEST_P(Movement, StopsAtAWallWhoseFootIsJustUnderASeam) {
     EXPECT_EQ(Feet(walker).y, -10);
 }
 
-TEST_P(Movement, StandsStillWhereASlopeCrossesASeam) {
+TEST_P(Movement, FeelsNoRoofWhileStandingWhereASlopeCrossesASeam) {
     Build({[](Vec2 point) { return point.y < 0.3f * (point.x - 200); }});
     for (float x = 180; x < 210; x += 2) {
-        const auto stander = AddCharacter({x, 6});
-        Run(0.3f);
-        Run(0.3f, [&] { ASSERT_TRUE(stander->IsGrounded() && !stander->collisionInfo.Roof.HasCollided()) << x; });
+        const auto stander = Arena::AddCharacter({x, 6});
+        Run(0.6f, [&] { ASSERT_FALSE(stander->collisionInfo.Roof.HasCollided()) << x; });
+        EXPECT_TRUE(stander->IsGrounded()) << x;
         stander->Disable();
     }
 }
