@@ -3,6 +3,7 @@
 #include <random>
 
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include "app/components.h"
 #include "app/desktop_controls.h"
@@ -18,6 +19,7 @@
 namespace {
 
 constexpr engine::Resolution kWindowSize{1280, 720};
+constexpr int kOwnMappingBytes = 256 << 10;
 
 /// An installed game has its data in share/; one that is still in its build folder uses the checkout's.
 engine::DataFolders FindData() {
@@ -64,6 +66,8 @@ void Run() {
 }  // namespace
 
 int main() {
+    // Left to itself, the allocator learns to keep the room of every decoded picture and of every level that has ended.
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
     try {
         Run();
         return EXIT_SUCCESS;

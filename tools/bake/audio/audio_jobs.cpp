@@ -15,9 +15,9 @@
 namespace bake {
 namespace {
 
-constexpr auto kSongVersion = "song 2";
-constexpr auto kEffectVersion = "effect 2\n";
-constexpr auto kVoiceVersion = "voice 1\n";
+constexpr auto kSongVersion = "song 3";
+constexpr auto kEffectVersion = "effect 3\n";
+constexpr auto kVoiceVersion = "voice 2\n";
 
 /// Reports a fault that was found while listing the jobs, without keeping the others from running.
 Job Failure(std::string name, std::string reason) {

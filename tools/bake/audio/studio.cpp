@@ -86,7 +86,7 @@ void Studio::Publish(Signal signal, const std::string& clipPath) const {
     signal.Limit(kCeiling);
     const fs::path file = out / "audio" / (clipPath + ".ogg");
     fs::create_directories(file.parent_path());
-    Run(Words("sox -R") + WriteRaw(signal) + Words("-C 4") + Arguments{file});
+    Run(Words("sox -R") + WriteRaw(signal) + Words("-C 2") + Arguments{file});
 }
 
 Arguments Studio::WriteRaw(const Signal& signal) const {
