@@ -41,7 +41,6 @@ void JX_LogicCustodiesHead::Initialize() {
 }
 
 void JX_LogicCustodiesHead::Reset() {
-    slumber.StayAwake();
     CustodissLimb::Reset();
     StopFx(kStuntSound);
 }

@@ -8,6 +8,7 @@
 #include "framework/world/game_world_manager.h"
 #include "level/zezo/logic_zezo.h"
 #include "terrain/physics/physics_flying_character.h"
+#include "level/victims.h"
 
 using enum LogicState;
 
@@ -64,7 +65,7 @@ void JX_LogicMandakkar::KillIt(Dying wayToDie) {
 }
 
 void JX_LogicMandakkar::ApplyObjectEffect(JX_Collision collision) {
-    if (collision.otherObject) collision.otherObject->Owner().SendUpwards(msg::KillIt, Dying::Normal);
+    Kill(collision.otherObject, Dying::Normal);
 }
 
 LogicState JX_LogicMandakkar::UpdateState() {
@@ -151,8 +152,12 @@ void JX_LogicMandakkar::EnterAttack() {
     sprite->SetAnimation("ChargeStart");
     PlayFx("Mandakkar charges");
     timeToDieNow = timeToDie;
-    kamikazedDir = engine::Normalized(Vec2(JX_GameWorldManager::Instance->GetZezoPosition() - Owner().Position()));
+    kamikazedDir = CalculateMoveDirKamikazed();
     Owner().SetRotation(engine::FromToRotation({0, -1, 0}, Vec3(kamikazedDir, 0)));
+}
+
+Vec2 JX_LogicMandakkar::CalculateMoveDirKamikazed() const {
+    return engine::Normalized(Vec2(JX_GameWorldManager::Instance->GetZezoPosition() - Owner().Position()));
 }
 
 void JX_LogicMandakkar::EnterCrash() {

@@ -41,6 +41,7 @@ private:
 
     void Move(Vec2 direction, float speed);
     void CalculateMoveToPositionSpeed();
+    Vec2 CalculateMoveDirKamikazed() const;
     /// True on arrival.
     bool MoveToPositionAfterSpawn();
     bool IsInSawRange(Vec3 prey) const;

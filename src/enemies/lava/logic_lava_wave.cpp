@@ -4,6 +4,7 @@
 #include "framework/messages.h"
 #include "terrain/physics/physics_manager.h"
 #include "terrain/physics/physics_trigger.h"
+#include "level/victims.h"
 
 using enum LogicState;
 
@@ -42,14 +43,13 @@ void JX_LogicLavaWave::Initialize() {
 
 void JX_LogicLavaWave::Reset() {
     JX_Logic::Reset();
-    movingUp = false;
     currentKillFramesAtReset = skipKillFramesAtReset;
 }
 
 void JX_LogicLavaWave::PhysicsTriggerStay(Ref<JX_Physics> body) {
     if (currentKillFramesAtReset > 0 || engine::DeltaTime() > JX_PhysicsManager::Instance->maximumTimeToUpdatePhysics)
         return;
-    body->Owner().SendUpwards(msg::KillIt, Dying::Normal);
+    Kill(body, Dying::Normal);
 }
 
 LogicState JX_LogicLavaWave::UpdateState() {

@@ -9,6 +9,7 @@
 #include "framework/world/game_world_manager.h"
 #include "hud/input/ramble_type.h"
 #include "terrain/physics/physics_trigger.h"
+#include "level/victims.h"
 
 using enum LogicState;
 
@@ -43,7 +44,7 @@ void JX_LogicSkeltogoth::KillIt(Dying wayToDie) {
 }
 
 void JX_LogicSkeltogoth::PhysicsTriggerStay(Ref<JX_Physics> body) {
-    body->Owner().SendUpwards(msg::KillIt, Dying::Normal);
+    Kill(body, Dying::Normal);
 }
 
 LogicState JX_LogicSkeltogoth::UpdateState() {

@@ -4,6 +4,7 @@
 #include "framework/world/game_world_manager.h"
 #include "level/zezo/logic_zezo.h"
 #include "terrain/physics/physics_trigger.h"
+#include "level/victims.h"
 
 void JX_LogicVoidKillTrigger::Describe(engine::Schema<JX_LogicVoidKillTrigger>& schema) {
     schema.Extends<JX_Logic>().On(msg::PhysicsTriggerStay, &JX_LogicVoidKillTrigger::PhysicsTriggerStay);
@@ -24,5 +25,5 @@ void JX_LogicVoidKillTrigger::UpdateLogic() {
 }
 
 void JX_LogicVoidKillTrigger::PhysicsTriggerStay(Ref<JX_Physics> body) {
-    body->Owner().SendUpwards(msg::KillIt, Dying::Void);
+    Kill(body, Dying::Void);
 }

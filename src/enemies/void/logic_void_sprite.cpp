@@ -40,6 +40,14 @@ float BasicGameWidth() {
     return JX_ConfigurationManager::GetInstance()->GetBasicGameSize().x;
 }
 
+
+/// The first centre at or right of x, or else the last.
+size_t CalculateCurrentVoidScreenCenter(float x) {
+    size_t index = 0;
+    while (index + 1 < Centers().size() && Centers()[index].x < x) ++index;
+    return index;
+}
+
 }  // namespace
 
 void JX_LogicVoidSprite::Describe(engine::Schema<JX_LogicVoidSprite>& schema) {
@@ -156,11 +164,7 @@ bool JX_LogicVoidSprite::HasReachedTarget(Vec2 camera) const {
 }
 
 void JX_LogicVoidSprite::SetVoidScreenCenter() {
-    const float x = Camera().Position().x;
-    currentVoidMoveScreenCenter = 0;
-    while (currentVoidMoveScreenCenter + 1 < Centers().size() && Centers()[currentVoidMoveScreenCenter].x < x) {
-        ++currentVoidMoveScreenCenter;
-    }
+    currentVoidMoveScreenCenter = CalculateCurrentVoidScreenCenter(Camera().Position().x);
 }
 
 void JX_LogicVoidSprite::SetVoidMoveDirection() {

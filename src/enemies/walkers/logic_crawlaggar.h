@@ -105,8 +105,9 @@ private:
 
     void EnterChase();
     void EnterDeath(std::string_view clip);
-    void EnterStuck(std::string_view wallClip);
+    void EnterStuck(std::string_view wallClip, bool turnToWall = false);
     void NoticeZezo();
+    void SetChasingDirection(Vec3 prey);
 
     bool CheckIfBorder() const;
     /// The colour of the wall that it has just walked into, if any.

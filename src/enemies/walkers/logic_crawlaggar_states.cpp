@@ -69,8 +69,8 @@ void JX_LogicCrawlaggar::ChangeState(LogicState state) {
             ForceChangeDirection();
             PlayFx("Crawlaggar_crashes");
             break;
-        case StickedStartUnmorphed: EnterStuck("GlueSidesUnmorphed"); break;
-        case StickedStartMorphed: EnterStuck("GlueSidesMorphed"); break;
+        case StickedStartUnmorphed: EnterStuck("GlueSidesUnmorphed", /*turnToWall=*/true); break;
+        case StickedStartMorphed: EnterStuck("GlueSidesMorphed", /*turnToWall=*/true); break;
         case StickedLoopUnmorphed: EnterStuck("GlueSidesLoopUnmorphed"); break;
         case StickedLoopMorphed: EnterStuck("GlueSidesLoopMorphed"); break;
         case SlideLoopUnmorphed: sprite->SetAnimation("Walk", physicsComponent->isSlidingRight); break;
@@ -95,10 +95,13 @@ void JX_LogicCrawlaggar::ChangeState(LogicState state) {
 
 void JX_LogicCrawlaggar::NoticeZezo() {
     hasBeenChasing = true;
-    const bool isToTheRight = JX_GameWorldManager::Instance->GetZezoPosition().x > physicsComponent->GetPosition().x;
-    chasingDirection = isToTheRight ? MoveDirection::Right : MoveDirection::Left;
-    ForceDirection(chasingDirection);
+    SetChasingDirection(JX_GameWorldManager::Instance->GetZezoPosition());
     RecalculateChaseRangeQuad(true);
+}
+
+void JX_LogicCrawlaggar::SetChasingDirection(Vec3 prey) {
+    chasingDirection = prey.x > physicsComponent->GetPosition().x ? MoveDirection::Right : MoveDirection::Left;
+    ForceDirection(chasingDirection);
 }
 
 void JX_LogicCrawlaggar::EnterChase() {
@@ -114,13 +117,13 @@ void JX_LogicCrawlaggar::EnterDeath(std::string_view clip) {
     Show(clip);
 }
 
-void JX_LogicCrawlaggar::EnterStuck(std::string_view wallClip) {
+void JX_LogicCrawlaggar::EnterStuck(std::string_view wallClip, bool turnToWall) {
     JX_PhysicsCharacter& body = *physicsComponent;
     body.Disable();
     if (body.isStickedToTop) {
         ShowInverted("GlueTopLoopUnmorphed");
     } else if (body.isStickedToLeft || body.isStickedToRight) {
-        ForceDirection(body.isStickedToLeft ? MoveDirection::Left : MoveDirection::Right);
+        if (turnToWall) ForceDirection(body.isStickedToLeft ? MoveDirection::Left : MoveDirection::Right);
         sprite->SetAnimation(wallClip, !body.isStickedToLeft);
     }
 }

@@ -23,7 +23,7 @@ void JX_LogicAutoPaint::Initialize() {
     terrainPainter = GetComponent<JX_TerrainPainter>();
     terrainPainter->InitializeTerrainPainter(JX_BrushManager::Instance->removingSpeed,
                                              JX_BrushManager::Instance->removingDistance, true);
-    timeToNextParticle = spawnTime;
+    spawnTimeTot = spawnTime;
     JX_Logic::Initialize();
 }
 
@@ -115,8 +115,8 @@ void JX_LogicAutoPaint::UpdateFlash() {
     ForceFlashing(engine::MoveTowards(currentFlashing, target, brushes.flashSpeed * engine::DeltaTime()));
     if (currentFlashing == target) flashingUp = !flashingUp;
 
-    timeToNextParticle -= engine::DeltaTime();
-    if (timeToNextParticle > 0) return;
-    timeToNextParticle = spawnTime;
+    spawnTimeTot -= engine::DeltaTime();
+    if (spawnTimeTot > 0) return;
+    spawnTimeTot = spawnTime;
     brushes.CreatePaintParticle({quad.GetRandomPointInsideQuad(), brushes.brushParticleEffectZ}, col);
 }

@@ -60,5 +60,5 @@ private:
     bool isFlashingDueToCheckPoint = false;
     bool flashingUp = true;
     float currentFlashing = 0;
-    float timeToNextParticle = 0;
+    float spawnTimeTot = 0;  // seconds to the next particle
 };

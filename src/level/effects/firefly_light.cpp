@@ -33,9 +33,9 @@ void JX_FireflyLight::Initialize() {
 }
 
 void JX_FireflyLight::Reset() {
-    alphaFade->SetAlpha(1);
     JX_Logic::Reset();
     currentColor = targetColor;
+    mAlphaTorchEffect = mCounterTorchEffect = 0;
 }
 
 LogicState JX_FireflyLight::UpdateState() {
@@ -49,7 +49,7 @@ void JX_FireflyLight::ChangeState(LogicState state) {
     const bool isBurning = state == Activated;
     fliesSprite->SetAnimation(isBurning ? "OnFire" : "Idle");
     targetColor = isBurning ? activatedColorMin1 : disactivatedColor1;
-    currentAlpha = alphaFade->GetColor().a;
+    currentAlpha = mAlphaTorchEffect;
     // The flicker takes over at the alpha where the fade ends.
     mCounterTorchEffect = isBurning ? -engine::kPi / 2 : engine::kPi / 2;
     if (isBurning) {
@@ -66,7 +66,8 @@ void JX_FireflyLight::UpdateDarkness(bool isBurning) {
         return;
     }
     const float wave = (std::sin(mCounterTorchEffect) + 1) / 2;
-    alphaFade->SetAlpha(isBurning ? wave * kTorchFlicker : 1 - (1 - wave) * kGloomFlicker);
+    mAlphaTorchEffect = isBurning ? wave * kTorchFlicker : 1 - (1 - wave) * kGloomFlicker;
+    alphaFade->SetAlpha(mAlphaTorchEffect);
     mCounterTorchEffect += engine::DeltaTime();
 }
 

@@ -62,11 +62,15 @@ void JX_EnergyGenerator::StartNextSearch() {
 }
 
 void JX_EnergyGenerator::SetPathFindingEnded(bool foundPath) {
-    const int id = Owner().InstanceId();
     currentPathFinding = false;
-    if (foundPath) canReach[currentPathFindingDestination]->ConnectToGenerator(id, pathfindingTerrain.closedFinishList, Owner().Position());
-    isConnected = std::ranges::any_of(canReach, [id](Ref<JX_EnergyReciever> reciever) { return reciever && reciever->IsConnected(id); });
+    if (foundPath) canReach[currentPathFindingDestination]->ConnectToGenerator(Owner().InstanceId(), pathfindingTerrain.closedFinishList, Owner().Position());
+    isConnected = IsAnyDestinationConnectedToThisGenerator();
     SetNextPathFindingDestination();
+}
+
+bool JX_EnergyGenerator::IsAnyDestinationConnectedToThisGenerator() const {
+    const int id = Owner().InstanceId();
+    return std::ranges::any_of(canReach, [id](auto reciever) { return reciever && reciever->IsConnected(id); });
 }
 
 void JX_EnergyGenerator::SetNextPathFindingDestination() {

@@ -25,6 +25,7 @@ public:
 
 private:
     void StartNextSearch();
+    bool IsAnyDestinationConnectedToThisGenerator() const;
     void SetNextPathFindingDestination();
 
     std::vector<Ref<JX_EnergyReciever>> canReach;

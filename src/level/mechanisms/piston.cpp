@@ -43,8 +43,9 @@ void JX_Piston::Initialize() {
     killTriggerPhysics = GetComponentInChildren<JX_PhysicsTrigger>();
     Owner().SetZ(zPosition);
     InitPos = Owner().Position();
+    if (horizontal) dust1 = dust2 = nullptr;
     if (nodeStop) {
-        const float face = InitPos[Axis()] - (horizontal ? phys->physicsWidth : phys->physicsHeight) / 2;
+ const float face = InitPos[Axis()] - (horizontal ? phys->physicsWidth : phys->physicsHeight) / 2;
         distance = std::abs(nodeStop->Owner().Position()[Axis()] - face);
         PlaceDust();
     }

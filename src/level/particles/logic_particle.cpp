@@ -26,8 +26,7 @@ void JX_LogicParticle::Initialize() {
 void JX_LogicParticle::Reset() {
     sprite->ResetToDefaultDimensions();
     Owner().SetLocalRotation(initRot);
-    rotationSpeed = 0;
-    drift = {};
+    rotationSpeed = movingSpeed = 0;
     StopAudio();
     JX_Logic::Reset();
 }
@@ -35,7 +34,7 @@ void JX_LogicParticle::Reset() {
 LogicState JX_LogicParticle::UpdateState() {
     Spin();
     if (currentState != LogicState::PerformingAnimation) return currentState;
-    Owner().Move(drift * engine::DeltaTime());
+    Owner().Move(movingDirection * movingSpeed * engine::DeltaTime());
     return sprite->animationDone ? LogicState::Disactivated : currentState;
 }
 

@@ -28,7 +28,10 @@ public:
     void MakePersistent() { persistent = true; }
     void MakeNonPersistent() { persistent = false; }
     bool IsPersistent() const { return persistent; }
-    void SetMoving(Vec3 direction, float speed) { drift = direction * speed; }
+    void SetMoving(Vec3 direction, float speed) {
+ movingDirection = direction;
+ movingSpeed = speed;
+}
     void AutoRotate(float speed) { rotationSpeed = speed; }
     void SetLookingRight(bool lookingRight);
     void SetAnimation(std::string_view name);
@@ -53,7 +56,8 @@ private:
     Ref<JX_AudioComponent> audioPlayedWhenCreated;
     Vec3 initScale;
     Quat initRot;
-    Vec3 drift;               // units per second
+    Vec3 movingDirection;
+    float movingSpeed = 0;  // units per second
     float rotationSpeed = 0;  // degrees per second
     bool isLookingRight = true;
 };

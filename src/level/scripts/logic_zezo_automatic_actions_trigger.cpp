@@ -105,6 +105,6 @@ void JX_LogicZezoAutomaticActionsTrigger::StartChase() {
 void JX_LogicZezoAutomaticActionsTrigger::SetObjectsActive(bool active) const {
     if (!manageGOsDeactivations) return;
     for (const auto object : gosToDeactivate) {
-        if (object) object->SetActiveRecursively(active);
+        if (object) object->SetActive(active);
     }
 }

@@ -141,7 +141,7 @@ void JX_LogicTutorialColor::ChangeState(LogicState state) {
         case Step01: TeachPalette(); break;
         case Step02:
             Palette().DisableAutoScaling();
-            if (!skipFirst) Unfocus();
+            if (!skipFirst) Unfocus(/*fadeSpark=*/true);
             break;
         case Step03: TeachColor(); break;
         case Step04:
@@ -259,8 +259,9 @@ void JX_LogicTutorialColor::Follow(Vec2 point) {
     tutorialArrows->UpdateFocusPosition(point);
 }
 
-void JX_LogicTutorialColor::Unfocus() {
+void JX_LogicTutorialColor::Unfocus(bool fadeSpark) {
     JX_HudFocusPointDarkness::Instance->Hide();
-    JX_HudFocusPointLightSpark::Instance->ForceHide();
+    JX_HudFocusPointLightSpark& spark = *JX_HudFocusPointLightSpark::Instance;
+ fadeSpark ? spark.Hide() : spark.ForceHide();
     tutorialArrows->ForceHide();
 }

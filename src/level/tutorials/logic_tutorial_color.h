@@ -38,7 +38,7 @@ private:
     void Focus(Vec2 point, float holeSize, float speed, const std::string& arrow);
     void Sparkle(Vec2 point);
     void Follow(Vec2 point);
-    void Unfocus();
+    void Unfocus(bool fadeSpark = false);
 
     TerrainColor tutorialColor = TerrainColor::Blue;
     GameEvent tutorialEvent = GameEvent::GetBlueColor;

@@ -139,9 +139,14 @@ void JX_LogicTutorialControls::UpdateMarker() {
 }
 
 void JX_LogicTutorialControls::UpdateGesture() {
-    currentAlpha = engine::MoveTowards(currentAlpha, showSpriteAlpha ? 1 : 0, alphaTransitionSpeed * engine::DeltaTime());
-    accelerometerSprite->SetColor(engine::kWhite.WithAlpha(currentAlpha));
+    const float step = alphaTransitionSpeed * engine::DeltaTime();
+    SetCurrentSpriteAlpha(engine::MoveTowards(currentAlpha, showSpriteAlpha ? 1 : 0, step));
     if (currentAlpha == 0 && !showSpriteAlpha) accelerometerSprite->Disable();
+}
+
+void JX_LogicTutorialControls::SetCurrentSpriteAlpha(float alpha) {
+    currentAlpha = alpha;
+    accelerometerSprite->SetColor(engine::kWhite.WithAlpha(alpha));
 }
 
 void JX_LogicTutorialControls::ShowLightSpark() {

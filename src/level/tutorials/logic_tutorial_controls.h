@@ -48,6 +48,7 @@ private:
     void EndTeaching();
     void UpdateMarker();
     void UpdateGesture();
+    void SetCurrentSpriteAlpha(float alpha);
     void ShowLightSpark();
     Vec2 CalculateFocusPosition() const;
 

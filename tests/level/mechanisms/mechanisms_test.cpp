@@ -70,6 +70,14 @@ TEST_F(MechanismsTest, ACannonInAWallThrowsAcrossTheRoom) {
     Play("until Coconut is Crash\nexpect Coconut.x < 280");
 }
 
+TEST_F(MechanismsTest, MechanismsWorkWithoutAStopOrACapAndAtTheEdgeOfTheGround) {
+    Start(R"(
+  - {template: Piston, at: [220, 80], set: {JX_Piston: {nodeStop: ~, distance: 40, pistonTime: 0.5}}}
+  - {template: Door, at: [320, 80], edit: {Ray: {remove: [Cap]}}}
+  - {template: PistonTrap, name: Trap, at: [5, 250], set: {JX_PistonTrap: {horizontal: true}}})");
+    Play("until Piston.y < 149 within 3\nuntil Piston.y > 187 within 3\nexpect Door is Activated");
+}
+
 TEST_F(MechanismsTest, AMagnetLetsGoOfABodyThatSticksAsItLeaves) {
     Start("  - {template: Magnet, at: [100, 240]}");
     Get<JX_EnergyReciever>("Magnet")->ConnectToGenerator(1, {}, {});
