@@ -11,7 +11,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 TEST_F(GraphicsTest, KeyframesPlayEitherWayAndStopAtTheEnds) {
-    AddTemplates(R"(Door:
+    AddTemplates(R"(Hatch:
       components:
         Animation:
           clips:
@@ -19,8 +19,8 @@ TEST_F(GraphicsTest, KeyframesPlayEitherWayAndStopAtTheEnds) {
             - {name: Spin, loop: true, tracks: [{smooth: false, rotation: [[0, 0], [1, 360]]}]}
       children: [{name: Leaf, at: [7, 0]}]
     )");
-    LoadScene("objects: [{template: Door}]");
-    const auto door = Get<engine::Animation>("Door");
+    LoadScene("objects: [{template: Hatch}]");
+    const auto door = Get<engine::Animation>("Hatch");
     const Ref<Object> leaf = engine::Find("Leaf");
 
     EXPECT_FALSE(door->Play("Shut"));
@@ -78,7 +78,8 @@ TEST_F(GraphicsTest, RefusesBadDrawingDataByName) {
 }
 
 TEST_F(GraphicsTest, ACameraConvertsPointsThroughItsViewport) {
-    LoadScene("objects: [{name: Eye, at: [10, 20, -12], components: {Camera: {size: 30, viewport: [0.5, 0, 0.5, 1]}}}]");
+    LoadScene(
+        "objects: [{name: Eye, at: [10, 20, -12], components: {Camera: {size: 30, viewport: [0.5, 0, 0.5, 1]}}}]");
     const auto camera = Get<engine::Camera>("Eye");
     EXPECT_TRUE(engine::Near(camera->ScreenToWorld({200, 300}), Vec3(-10, 50, -12)));
     EXPECT_TRUE(engine::Near(camera->WorldToScreen({20, 5, 3}), Vec2(350, 75)));

@@ -13,6 +13,7 @@ void CheckEffectsAndSongsExist(Audit& audit);
 void CheckLevelsHaveRoomsAndAStart(Audit& audit);
 void CheckZezosHaveClipsAndSounds(Audit& audit);
 void CheckScreensHaveTheirElements(Audit& audit);
+void CheckTextsAreTranslatedAndFit(Audit& audit);
 
 inline constexpr std::initializer_list<void (*)(Audit&)> kRules = {
     CheckBodiesAndSpritesHaveOwners, CheckTriggersCanFire,         CheckEffectsAndSongsExist,

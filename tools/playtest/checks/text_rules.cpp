@@ -1,0 +1,152 @@
+#include <set>
+
+#include <pugixml.hpp>
+#include <utf8cpp/utf8.h>
+
+#include "engine/graphics/font.h"
+#include "engine/graphics/text_mesh.h"
+#include "level/story/story_telling_text_display.h"
+#include "playtest/checks/audit.h"
+#include "playtest/checks/rules.h"
+#include "scenery/signs/text_display.h"
+#include "services/text/text_data.h"
+
+namespace playtest {
+namespace {
+
+/// A text shrinks to fit its place, but below this it can no longer be read in a small window.
+constexpr float kSmallestShrink = 0.62f;
+constexpr int kMostWrappedLines = 4;
+
+struct Text {
+    std::string pack;
+    std::string id;
+    bool isNarrated = false;
+    std::map<Language, std::string> translations;
+
+    std::string Describe() const { return fmt::format("text \"{}\" of pack \"{}\"", id, pack); }
+};
+
+/// These packs are read by position or by made-up names, so no field points at their texts.
+constexpr std::pair<std::string_view, std::string_view> kTemplateOfPack[] = {{"achievements", "AchievementText"},
+                                                                             {"ArtGallery", "GalleryTitle"},
+                                                                             {"storytelling", "StoryLine"},
+                                                                             {"Ending", "NightLine"},
+                                                                             {"Credits", "NightLine"},
+                                                                             {"Unlock", "NightLine"}};
+
+std::vector<Text> ReadTexts(Audit& audit) {
+    pugi::xml_document document;
+    const std::string xml = engine::GetResources().ReadFile("text/textdata.xml").value_or("");
+    if (const auto parsed = document.load_string(xml.c_str()); !parsed) {
+        audit.findings.push_back(fmt::format("text/textdata.xml: {}", parsed.description()));
+    }
+    std::vector<Text> texts;
+    for (const pugi::xpath_node& found : document.select_nodes("//TextPack/Text")) {
+        const pugi::xml_node node = found.node();
+        Text& text = texts.emplace_back(Text{node.parent().child_value("TextPackID"), node.child_value("TextID")});
+        text.isNarrated = node.attribute("narrated").as_bool(node.parent().attribute("narrated").as_bool());
+        for (const pugi::xml_node element : node.children()) {
+            std::string words = element.child_value();
+            std::ranges::replace(words, '/', '\n');
+            if (!words.empty()) text.translations[GetLanguageFromString(element.name())] = std::move(words);
+        }
+        text.translations.erase(Language::Error);
+    }
+    return texts;
+}
+
+/// A declared field of any component, by name.
+template <class Value>
+std::optional<Value> FieldOf(engine::Component& component, std::string_view name) {
+    const auto& fields = component.Class().fields;
+    const auto field = std::ranges::find(fields, name, &engine::ClassInfo::Field::name);
+    if (field == fields.end() || field->type != &engine::kFieldType<Value>) return std::nullopt;
+    return *static_cast<const Value*>(field->In(&component));
+}
+
+void CheckWording(Audit& audit, const Text& text, engine::Font& font) {
+    for (const Language language : engine::EnumValues<Language>()) {
+        if (language == Language::Error) continue;
+        const auto report = [&](std::string_view problem) {
+            audit.findings.push_back(fmt::format("{}: {} {}", text.Describe(), engine::NameOf(language), problem));
+        };
+        const auto words = text.translations.find(language);
+        if (words == text.translations.end()) {
+            report("is missing");
+            continue;
+        }
+        for (const char32_t character : utf8::utf8to32(utf8::replace_invalid(words->second))) {
+            if (character != '\n' && !font.Has(character))
+                report(fmt::format("needs U+{:04X}, which the font lacks", unsigned{character}));
+        }
+    }
+    const std::string voice = fmt::format("audio/Voices/{0}/{0}-{1}.ogg", text.pack, text.id);
+    if (text.isNarrated && !engine::GetResources().FindFile(voice))
+        audit.findings.push_back(text.Describe() + " has no voice");
+}
+
+void CheckFit(std::set<std::string>& overflows, const Text& text, const Object& place) {
+    const auto mesh = place.GetComponentInChildren<engine::TextMesh>(engine::Inactive::Include);
+    const float room = mesh ? FieldOf<float>(*mesh, "maxWidth").value_or(0) : 0;
+    if (room == 0) return;
+    std::optional<int> wrap;
+    for (const auto& component : place.Components()) wrap = wrap ? wrap : FieldOf<int>(*component, "charsUntilReturn");
+
+    engine::Object probe("probe");
+    const auto ruler = probe.AddComponent<engine::TextMesh>();
+    ruler->SetFontSize(mesh->FontSize());
+    for (const auto& [language, words] : text.translations) {
+        ruler->SetText(wrap ? PutReturn(words, *wrap) : words);
+        const bool isTooWide = ruler->LocalBounds().Size().x * kSmallestShrink > room;
+        if (isTooWide || std::ranges::count(ruler->Text(), '\n') >= kMostWrappedLines) {
+            overflows.insert(
+                fmt::format("{}: {} overflows \"{}\"", text.Describe(), engine::NameOf(language), place.Name()));
+        }
+    }
+}
+
+/// The text that a component shows: from the pack that it names, or else its scene's, or else the menu's.
+const Text* FindText(const std::vector<Text>& texts, const Subject& scene, engine::Component& user,
+                     const std::string& id) {
+    for (const std::string& pack :
+         {FieldOf<std::string>(user, "textPackID").value_or(""), scene.name, std::string("Menu")}) {
+        const auto text =
+            std::ranges::find_if(texts, [&](const Text& each) { return each.pack == pack && each.id == id; });
+        if (text != texts.end()) return &*text;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void CheckTextsAreTranslatedAndFit(Audit& audit) {
+    const std::vector<Text> texts = ReadTexts(audit);
+    const auto font = engine::LoadResource<engine::Font>("Standard");
+    std::set<std::string> overflows;
+    for (const Text& text : texts) {
+        CheckWording(audit, text, *font);
+        for (const auto& [pack, place] : kTemplateOfPack) {
+            const auto original = text.pack.starts_with(pack) ? engine::Template::Load(place) : engine::Template();
+            if (original) CheckFit(overflows, text, *Ref<Object>(original));
+        }
+    }
+
+    for (const Subject& scene : audit.subjects) {
+        if (!scene.isScene) continue;
+        for (const auto user : scene.All<engine::Component>()) {
+            const std::string id = FieldOf<std::string>(*user, "textID").value_or("");
+            if (id.empty()) continue;
+            const Text* text = FindText(texts, scene, *user, id);
+            if (!text) {
+                audit.Report(scene, *user, fmt::format("names the text \"{}\", which no pack of its own has", id));
+                continue;
+            }
+            if (user.As<JX_TextDisplay>() && !text->isNarrated) audit.Report(scene, *user, "is a sign without a voice");
+            CheckFit(overflows, *text, user->Owner());
+        }
+    }
+    audit.findings.insert(audit.findings.end(), overflows.begin(), overflows.end());
+}
+
+}  // namespace playtest
