@@ -112,8 +112,9 @@ void JX_LogicCrawlaggar::Respawn() {
     const Vec2 size(physicsComponent->GetWidth(), physicsComponent->GetHeight());
     for (int i = 0; i < numRespawnWhenDeadParticles; ++i) {
         const Vec2 scatter{0.5f - engine::RandomValue(), 0.5f - engine::RandomValue()};
-        PuffBlackPaint(Vec2(physicsComponent->GetCenterPosition()) + scatter * respawnWhenDeadPositionVariationPerc * size,
-                       size.x * sizePerc * (1 + sizeVariationPerc));
+        PuffBlackPaint(
+            Vec2(physicsComponent->GetCenterPosition()) + scatter * respawnWhenDeadPositionVariationPerc * size,
+            size.x * sizePerc * (1 + sizeVariationPerc));
     }
 }
 
@@ -181,7 +182,8 @@ void JX_LogicCrawlaggar::ResumePatrol() {
 void JX_LogicCrawlaggar::UpdateIsAtBorder() {
     const JX_PhysicsCharacter& body = *physicsComponent;
     FloorHit floor;
-    if (body.CanUpdateTerrainStuff() && body.IsEnabled()) {
+    // Once it is over the edge there is no ledge left to stop at, whichever way it faces.
+    if (body.CanUpdateTerrainStuff() && body.IsEnabled() && !body.JustStartedFallingButIsGrounded()) {
         const JX_Terrain& terrain = *body.GetCurrentTerrain();
         const int halfWidth = static_cast<int>(body.GetWidth() * terrain.worldToTerrainPixelFactor.x) / 2;
         const glm::ivec2 pixel = body.GetCurrentTerrainPixel();
