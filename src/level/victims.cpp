@@ -17,7 +17,8 @@ void Kill(Ref<JX_Physics> victim, Dying wayToDie, engine::Receiver receiver) {
 }
 
 void KillTouching(const JX_Physics& killer, Direction side, Dying wayToDie) {
-    for (const JX_Collision& contact : ContactsOf(killer, side)) Kill(contact.otherObject, wayToDie, engine::Receiver::Required);
+    for (const JX_Collision& contact : ContactsOf(killer, side))
+        Kill(contact.otherObject, wayToDie, engine::Receiver::Required);
 }
 
 void KillPinned(const JX_Physics& killer, Direction side, Dying wayToDie) {

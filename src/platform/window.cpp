@@ -6,6 +6,8 @@
 #include <SDL.h>
 #include <fmt/core.h>
 #ifdef __SANITIZE_ADDRESS__
+#include <dlfcn.h>
+#include <link.h>
 #include <sanitizer/lsan_interface.h>
 #endif
 
@@ -66,6 +68,20 @@ struct DriverStartUp {
 #endif
 };
 
+/// The driver also keeps what it allocates later, in its own variables. Unloaded, those are no longer searched for
+/// pointers, and everything that they held would be reported as lost, so under the leak checker every library that
+/// the context brought in stays loaded.
+void KeepDriverLoaded() {
+#ifdef __SANITIZE_ADDRESS__
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t, void*) {
+            if (*library->dlpi_name) dlopen(library->dlpi_name, RTLD_NOW | RTLD_NOLOAD);
+            return 0;
+        },
+        nullptr);
+#endif
+}
+
 double Seconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
@@ -101,6 +117,7 @@ Window::Window(const char* title, engine::Resolution wanted, Kind kind) {
                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     context = window ? SDL_GL_CreateContext(window) : nullptr;
     if (!context) fail("The display cannot draw with OpenGL ES 2");
+    KeepDriverLoaded();
 
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();

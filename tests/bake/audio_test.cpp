@@ -9,7 +9,8 @@
 namespace bake {
 namespace {
 
-const std::string kScoreHeader = "X:1\nM:2/4\nL:1/4\nQ:1/4=120\n%%old 1 recorder\n%%new 1 organ\n%%new 2 harp db=-6\nK:C\n";
+const std::string kScoreHeader =
+    "X:1\nM:2/4\nL:1/4\nQ:1/4=120\n%%old 1 recorder\n%%new 1 organ\n%%new 2 harp db=-6\nK:C\n";
 
 class BakeAudio : public testing::Test {
 protected:
@@ -37,12 +38,15 @@ protected:
         return Studio(folder).Read(folder / "audio" / (name + ".ogg"), channels, "");
     }
 
-    /// Going round the loop must be no bigger a step than the sound takes anyway, and no gap.
+    /// Going round the loop must be no bigger a step than the sound takes anyway, and no gap. The encoder's own noise,
+    /// some 50 dB down, blurs the step by a little.
     static void ExpectSeamless(const Signal& loop) {
+        constexpr float kEncoderNoise = 0.003f;
         const Samples& samples = loop.channels[0];
         float steepest = 0;
-        for (size_t i = 1; i < samples.size(); ++i) steepest = std::max(steepest, std::abs(samples[i] - samples[i - 1]));
-        EXPECT_LE(std::abs(samples.front() - samples.back()), 1.5f * steepest);
+        for (size_t i = 1; i < samples.size(); ++i)
+            steepest = std::max(steepest, std::abs(samples[i] - samples[i - 1]));
+        EXPECT_LE(std::abs(samples.front() - samples.back()), 1.5f * steepest + kEncoderNoise);
         const Signal start{{Samples(samples.begin(), samples.begin() + SampleCount(0.01))}};
         EXPECT_GT(start.Peak(), loop.Peak() / 10);
     }
@@ -68,7 +72,8 @@ TEST_F(BakeAudio, EffectsOfAnySourceAreLevelledAndLoopsAreSeamless) {
         Soft Thud: [{tone: sine, pitch: [200, 80], db: -30}]
         Hiss: [{noise: white, band: [500, 3000]}]
         Pluck: {db: -6, layers: [{instrument: harp, notes: C4+G4 - E5}]}
-        Hum: {loop: 0.5, layers: [{tone: triangle, pitch: 113.3}]})"), "");
+        Hum: {loop: 0.5, layers: [{tone: triangle, pitch: 113.3}]})"),
+              "");
     const float norm = PeakLoudness(Clip("Music/Soft_Thud"));
     EXPECT_NEAR(PeakLoudness(Clip("Music/Hiss")), norm, 1);
     EXPECT_NEAR(PeakLoudness(Clip("Music/Pluck")), norm - 6, 1);
@@ -82,7 +87,8 @@ TEST_F(BakeAudio, OnlyNarratedTextsAreSpoken) {
           <Text><TextID>Said</TextID><English>-1 drop; it’s/"$HOME".</English></Text>
           <Text narrated="false"><TextID>Quiet</TextID><English>Hush.</English></Text></TextPack>
         <TextPack><TextPackID>Menu</TextPackID><Text><TextID>Play</TextID><English>Play</English></Text></TextPack>
-        </TextData>)"), "");
+        </TextData>)"),
+              "");
     EXPECT_EQ(FilesBelow(folder / "audio"), std::vector{folder / "audio/Voices/A-B/A-B-Said.ogg"});
     const Signal voice = Clip("Voices/A-B/A-B-Said");
     EXPECT_GT(voice.Length(), SampleCount(1));

@@ -40,7 +40,8 @@ protected:
     Image Texture(const std::string& name) const {
         const std::string bytes = ReadFile(settings.out / "art" / (name + ".webp"));
         ivec2 size;
-        uint8_t* pixels = WebPDecodeBGRA(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), &size.x, &size.y);
+        uint8_t* pixels =
+            WebPDecodeBGRA(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), &size.x, &size.y);
         Image image(size);
         std::memcpy(image.cells.data(), pixels, image.cells.size() * 4);
         WebPFree(pixels);
@@ -67,7 +68,8 @@ TEST_F(BakeTest, BakesOnlyWhatChangedAndRemovesWhatIsStale) {
     fs::remove(settings.out / "art/plain.webp");
     fs::remove(sources.root / "art/user.svg");
     EXPECT_EQ(BakeAll().baked, 1);
-    EXPECT_THAT(FilesBelow(settings.out / "art"), ElementsAre(settings.out / "art/plain.sprite", settings.out / "art/plain.webp"));
+    EXPECT_THAT(FilesBelow(settings.out / "art"),
+                ElementsAre(settings.out / "art/plain.sprite", settings.out / "art/plain.webp"));
 }
 
 TEST_F(BakeTest, CheckoutsShareResultsUntilTheRecipeChanges) {
@@ -132,12 +134,14 @@ TEST_F(BakeTest, PosesPartsAboutTheirPivotsAndStoresEqualFramesOnce) {
     ASSERT_THAT(BakeAll().errors, IsEmpty());
     EXPECT_THAT(ReadFile(settings.out / "art/clock.sprite"),
                 AllOf(HasSubstr(" 10 2 4 4\n"), HasSubstr(" 2 10 3 -5\n"),
-                      testing::EndsWith("frame 0 0 0 0 0 0 0\nclip Tick 12 loop 40 40 0 0 1 2\nclip Tock 6 once 40 40 2 1 0 0\n")));
+                      testing::EndsWith(
+                          "frame 0 0 0 0 0 0 0\nclip Tick 12 loop 40 40 0 0 1 2\nclip Tock 6 once 40 40 2 1 0 0\n")));
 }
 
 TEST_F(BakeTest, KeepsFineLinesAndFillsAPictureToItsEdges) {
     WriteSvg("art/sky.svg", "viewBox='0 0 900 20' data-scale='1'",
-             "<rect class='torn' width='100%' height='100%' fill='white'/><path class='flat' d='M50 9Q52 11 54 9' fill='none' stroke='black'/>");
+             "<rect class='torn' width='100%' height='100%' fill='white'/><path class='flat' d='M50 9Q52 11 54 9' "
+             "fill='none' stroke='black'/>");
     const Image sky = DrawArtwork(sources.root / "art/sky.svg", sources.shared).clips[0].frames[0].image;
     EXPECT_EQ(std::ranges::min(AlphaOf(sky).cells), 1);
     EXPECT_LT(Unpack(sky(52, 9)).r, 0.7f);

@@ -22,7 +22,8 @@ struct ManualClock : engine::Clock {
 };
 
 std::shared_ptr<engine::AudioClip> Clip(const std::string& name) {
-    return std::make_shared<engine::AudioClip>(playtest::ProjectFolders().baked.back() + "/audio/Music/" + name + ".ogg");
+    return std::make_shared<engine::AudioClip>(playtest::ProjectFolders().baked.back() + "/audio/Music/" + name +
+                                               ".ogg");
 }
 
 /// The real mixer on SDL's dummy sound card, with an ear on its output.
@@ -122,7 +123,8 @@ TEST_F(Mixer, SongsSeekAndTakeTurns) {
 
 TEST(AudioDevice, WithoutASoundCardClipsStillTakeTheirTime) {
     int warnings = 0;
-    const engine::LogRedirect log([&](engine::LogLevel level, std::string_view) { warnings += level == engine::LogLevel::Warning; });
+    const engine::LogRedirect log(
+        [&](engine::LogLevel level, std::string_view) { warnings += level == engine::LogLevel::Warning; });
     SDL_setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     ManualClock clock;
     const auto device = platform::OpenAudioDevice(clock);

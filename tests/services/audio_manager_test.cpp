@@ -35,10 +35,13 @@ protected:
     static Sound Line() { return Add("Menu-voice", AudioType::Voice); }
     static Sound SongObject(const std::string& name) { return Get<JX_AudioComponent>("Song" + name); }
 
-    static bool PlayFx(Sound sound, bool fadeIn = false) { return Manager().PlayFx(sound->clipName, sound->Owner(), false, fadeIn); }
+    static bool PlayFx(Sound sound, bool fadeIn = false) {
+        return Manager().PlayFx(sound->clipName, sound->Owner(), false, fadeIn);
+    }
     static void Say(Sound line) { Manager().PlayVoice(line->clipName, line->Owner()); }
     static std::ptrdiff_t BusyHandlers() {
-        return std::ranges::count(engine::FindComponents<JX_AudioSourceHandler>(), false, &JX_AudioSourceHandler::IsEmpty);
+        return std::ranges::count(engine::FindComponents<JX_AudioSourceHandler>(), false,
+                                  &JX_AudioSourceHandler::IsEmpty);
     }
 
     void Wait(float seconds) { Step(static_cast<int>(std::lround(seconds * 60))); }
@@ -137,7 +140,8 @@ TEST_F(Audio, PauseHoldsAllButTheExempt) {
     Say(line);
     Step();
     const auto playing = [&] {
-        return std::array{blip->IsPlaying(), line->IsPlaying(), SongObject("TestScaleHD")->IsPlaying(), hum->IsPlaying()};
+        return std::array{blip->IsPlaying(), line->IsPlaying(), SongObject("TestScaleHD")->IsPlaying(),
+                          hum->IsPlaying()};
     };
 
     Manager().Pause();

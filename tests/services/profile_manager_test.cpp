@@ -32,7 +32,9 @@ class Profiles : public ThreeRoomsTest {
 protected:
     static JX_ProfileManager& Manager() { return *JX_ProfileManager::Instance; }
     static std::string Read(std::string_view file) { return engine::GetFiles().Read(file).value_or(""); }
-    static void Write(std::string_view file, std::string_view bytes) { ASSERT_TRUE(engine::GetFiles().Write(file, bytes)); }
+    static void Write(std::string_view file, std::string_view bytes) {
+        ASSERT_TRUE(engine::GetFiles().Write(file, bytes));
+    }
     static std::string Plain(std::string_view file) { return SaveFile::Parse(Read(file), kKey).PlainXML(); }
 
     static JX_Profile OnDisk(std::string_view file = "00savegame.xml") {
@@ -241,15 +243,17 @@ TEST_F(Profiles, ALevelGrantsWhatLiesOnTheWayToIt) {
     EXPECT_EQ(Manager().GetSelectedProfileLastLevelPlayed(), 0);
     Manager().UpdateSelectedProfileLevel(101, true);
     EXPECT_EQ(Manager().GetSelectedProfileLevel(), 305);
-    EXPECT_THAT(SavedEvents(),
-                ElementsAre(ClearedLevelWithBabyZezoTransform, GetBlueColor, GetEraserColor, ClearedLevelWithBlueTutorial,
-                            HasDoneEraserTutorial, ClearedLevelWithEraserTutorial, UnlockAchievement_CHAPTER_1_NORMAL,
-                            GetGreenColor, ClearedLevelWithGreenTutorial, UnlockAchievement_CHAPTER_2_NORMAL,
-                            GetBrownColor, ClearedLevelWithBrownTutorial, UnlockAchievement_YOU_ARE_ZEZO));
+    EXPECT_THAT(
+        SavedEvents(),
+        ElementsAre(ClearedLevelWithBabyZezoTransform, GetBlueColor, GetEraserColor, ClearedLevelWithBlueTutorial,
+                    HasDoneEraserTutorial, ClearedLevelWithEraserTutorial, UnlockAchievement_CHAPTER_1_NORMAL,
+                    GetGreenColor, ClearedLevelWithGreenTutorial, UnlockAchievement_CHAPTER_2_NORMAL, GetBrownColor,
+                    ClearedLevelWithBrownTutorial, UnlockAchievement_YOU_ARE_ZEZO));
 
     World().challengeModeActivated = true;
     Manager().UpdateSelectedProfileLevel(101, true);
-    EXPECT_THAT(SavedEvents(), testing::IsSupersetOf({GetYellowColor, GameCleared, UnlockAchievement_MASTER_OF_COLORS}));
+    EXPECT_THAT(SavedEvents(),
+                testing::IsSupersetOf({GetYellowColor, GameCleared, UnlockAchievement_MASTER_OF_COLORS}));
     EXPECT_THAT(SavedEvents(), Not(Contains(UnlockAchievement_CHAPTER_3_NORMAL)));
 }
 

@@ -63,7 +63,8 @@ std::string Edited(std::string_view from, std::string_view to) {
 std::string Openssl(std::string_view direction, std::string_view input) {
     std::string hexKey;
     for (const char byte : kKey) hexKey += fmt::format("{:02x}", byte);
-    const std::string command = fmt::format("printf %s '{}' | openssl enc {} -aes-256-ecb -K {}", input, direction, hexKey);
+    const std::string command =
+        fmt::format("printf %s '{}' | openssl enc {} -aes-256-ecb -K {}", input, direction, hexKey);
     FILE* pipe = popen(command.c_str(), "r");
     std::string output(1 << 14, '\0');
     output.resize(std::fread(output.data(), 1, output.size(), pipe));

@@ -23,7 +23,8 @@ protected:
 
     static std::vector<std::string> ShoreIds() {
         std::vector<std::string> ids;
-        for (int i = 0; i < Manager().GetNumberOfTextInPack("Shore"); ++i) ids.push_back(Manager().GetText("Shore", i)->id);
+        for (int i = 0; i < Manager().GetNumberOfTextInPack("Shore"); ++i)
+            ids.push_back(Manager().GetText("Shore", i)->id);
         return ids;
     }
 };

@@ -34,7 +34,9 @@ int main(int argc, char** argv) try {
     app.add_option("--zoom", preview.zoom, "Enlarge the preview")->check(CLI::Range(0.05, 16.0));
     app.add_option("--on", preview.backdrop, "The colour behind the preview")->capture_default_str();
     app.add_option("--clips", preview.clips, "Preview only these: A,B")->delimiter(',');
-    app.add_option("--view", preview.view, "Preview part of a terrain: LEFT,BOTTOM,WIDTH,HEIGHT")->delimiter(',')->expected(4);
+    app.add_option("--view", preview.view, "Preview part of a terrain: LEFT,BOTTOM,WIDTH,HEIGHT")
+        ->delimiter(',')
+        ->expected(4);
     app.add_flag("!--no-grid", preview.grid, "Preview a terrain without coordinates");
     CLI11_PARSE(app, argc, argv);
 

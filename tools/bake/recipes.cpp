@@ -1,7 +1,7 @@
 #include "bake/recipes.h"
 
-#include "bake/audio/audio_jobs.h"
 #include "bake/art/picture.h"
+#include "bake/audio/audio_jobs.h"
 #include "bake/terrain/terrain.h"
 
 namespace bake {

@@ -119,7 +119,8 @@ std::optional<Vec2> PixelOf(Vec2 worldPoint) {
     const auto camera = JX_GameCamera::Instance;
     if (!camera) return std::nullopt;
     const Vec2 screen(engine::GetDisplay().Size().width, engine::GetDisplay().Size().height);
-    const Vec2 pixel = screen / 2.0f + (worldPoint - Vec2(camera->GetPosition())) * screen.y / (2 * camera->GetOrthographicSize());
+    const Vec2 pixel =
+        screen / 2.0f + (worldPoint - Vec2(camera->GetPosition())) * screen.y / (2 * camera->GetOrthographicSize());
     return glm::clamp(pixel, Vec2(), screen) == pixel ? std::optional(pixel) : std::nullopt;
 }
 

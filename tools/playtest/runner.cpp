@@ -16,9 +16,9 @@ constexpr float kDefaultPatience = 20;  // seconds
 
 Key ParseKey(const std::string& word) {
     static const std::map<std::string, Key> kKeys{
-        {"left", Key::Left},     {"right", Key::Right},   {"up", Key::Up},        {"down", Key::Down},
-        {"space", Key::Space},   {"escape", Key::Escape}, {"return", Key::Return}, {"ctrl", Key::Control},
-        {"a", Key::A},           {"d", Key::D},           {"s", Key::S},          {"w", Key::W}};
+        {"left", Key::Left},   {"right", Key::Right},   {"up", Key::Up},         {"down", Key::Down},
+        {"space", Key::Space}, {"escape", Key::Escape}, {"return", Key::Return}, {"ctrl", Key::Control},
+        {"a", Key::A},         {"d", Key::D},           {"s", Key::S},           {"w", Key::W}};
     const auto key = kKeys.find(word);
     if (key == kKeys.end()) throw BadScript(fmt::format("\"{}\" is no key", word));
     return key->second;
@@ -66,7 +66,8 @@ Runner::Action Runner::Compile(const Line& line) {
     if (verb == "stroke") return CompileStroke(words);
     if (verb == "finger") return CompileFinger(words);
     if (is("tilt", 3)) {
-        return Send({.kind = Kind::Tilt, .tilt = {ParseNumber(words[0]), ParseNumber(words[1]), ParseNumber(words[2])}});
+        return Send(
+            {.kind = Kind::Tilt, .tilt = {ParseNumber(words[0]), ParseNumber(words[1]), ParseNumber(words[2])}});
     }
     if (verb == "type" && !words.empty()) return Send({.kind = Kind::Text, .text = line.text.substr(verb.size() + 1)});
     if (verb == "expect") return CompileWait(words, 0);
@@ -117,7 +118,8 @@ Runner::Action Runner::CompileStroke(Words words) {
     if (meanwhile) words = words.first(words.size() - 1);
     if (words.empty() || words.size() % 2 != 0) throw BadScript("takes pairs of numbers");
     std::vector<Vec2> points;
-    for (std::size_t i = 0; i < words.size(); i += 2) points.emplace_back(ParseNumber(words[i]), ParseNumber(words[i + 1]));
+    for (std::size_t i = 0; i < words.size(); i += 2)
+        points.emplace_back(ParseNumber(words[i]), ParseNumber(words[i + 1]));
     return [this, points, meanwhile] {
         player.BeginStroke(points);
         if (!meanwhile) player.FinishStroke();

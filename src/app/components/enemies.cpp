@@ -11,15 +11,15 @@
 #include "enemies/sleep/logic_sleeping_trigger.h"
 #include "enemies/vaccumore/logic_vaccumore.h"
 #include "enemies/vaccumore/logic_vaccumore_sucking_trigger.h"
-#include "enemies/walkers/patrol.h"
+#include "enemies/void/logic_void_kill_trigger.h"
+#include "enemies/void/logic_void_sprite.h"
+#include "enemies/void/logic_void_wall.h"
 #include "enemies/walkers/logic_crawlaggar.h"
 #include "enemies/walkers/logic_klimeth.h"
 #include "enemies/walkers/logic_shyphonith.h"
 #include "enemies/walkers/logic_shyphonith_shoot.h"
+#include "enemies/walkers/patrol.h"
 #include "enemies/walkers/probe_shot.h"
-#include "enemies/void/logic_void_kill_trigger.h"
-#include "enemies/void/logic_void_sprite.h"
-#include "enemies/void/logic_void_wall.h"
 
 void app::RegisterEnemies(engine::Registry& registry) {
     registry.Add<JX_LogicBackgorund>();

@@ -1,5 +1,4 @@
 #include "app/components.h"
-#include "scenery/menu/menu_background_magenta.h"
 #include "scenery/backdrops/backdrop_layer.h"
 #include "scenery/backdrops/background_moving.h"
 #include "scenery/backdrops/background_translate_and_reappear.h"
@@ -10,6 +9,11 @@
 #include "scenery/lights/lightning_bolt.h"
 #include "scenery/lights/logic_mouse_animations.h"
 #include "scenery/lights/streetlight.h"
+#include "scenery/menu/main_menu_void.h"
+#include "scenery/menu/menu_background.h"
+#include "scenery/menu/menu_background_magenta.h"
+#include "scenery/menu/menu_background_with_fade_sound.h"
+#include "scenery/menu/menu_quillmoor_title.h"
 #include "scenery/particles/particle_ambient.h"
 #include "scenery/particles/particle_smoke.h"
 #include "scenery/particles/particle_spawner.h"
@@ -19,10 +23,6 @@
 #include "scenery/spawners/moving_foggy_spawner.h"
 #include "scenery/spawners/spawner_magenta_effect.h"
 #include "scenery/spawners/spawner_with_texture_transition.h"
-#include "scenery/menu/menu_quillmoor_title.h"
-#include "scenery/menu/main_menu_void.h"
-#include "scenery/menu/menu_background.h"
-#include "scenery/menu/menu_background_with_fade_sound.h"
 
 void app::RegisterScenery(engine::Registry& registry) {
     registry.Add<BackdropLayer>();

@@ -1,6 +1,7 @@
+#include "terrain/ground/terrain.h"
+
 #include "app/components.h"
 #include "terrain/electricity/paint_electricity.h"
-#include "terrain/ground/terrain.h"
 #include "terrain/paint/brush.h"
 #include "terrain/paint/brush_manager.h"
 #include "terrain/paint/creator.h"

@@ -6,9 +6,9 @@
 #include "framework/graphics/graphics_sprite.h"
 #include "framework/messages.h"
 #include "framework/world/game_world_manager.h"
+#include "level/victims.h"
 #include "level/zezo/logic_zezo.h"
 #include "terrain/physics/physics_flying_character.h"
-#include "level/victims.h"
 
 using enum LogicState;
 

@@ -2,9 +2,9 @@
 
 #include "engine/graphics/renderer.h"
 #include "framework/messages.h"
+#include "level/victims.h"
 #include "terrain/physics/physics_manager.h"
 #include "terrain/physics/physics_trigger.h"
-#include "level/victims.h"
 
 using enum LogicState;
 

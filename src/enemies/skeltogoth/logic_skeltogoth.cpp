@@ -8,8 +8,8 @@
 #include "framework/messages.h"
 #include "framework/world/game_world_manager.h"
 #include "hud/input/ramble_type.h"
-#include "terrain/physics/physics_trigger.h"
 #include "level/victims.h"
+#include "terrain/physics/physics_trigger.h"
 
 using enum LogicState;
 

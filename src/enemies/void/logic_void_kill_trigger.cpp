@@ -2,9 +2,9 @@
 
 #include "framework/messages.h"
 #include "framework/world/game_world_manager.h"
+#include "level/victims.h"
 #include "level/zezo/logic_zezo.h"
 #include "terrain/physics/physics_trigger.h"
-#include "level/victims.h"
 
 void JX_LogicVoidKillTrigger::Describe(engine::Schema<JX_LogicVoidKillTrigger>& schema) {
     schema.Extends<JX_Logic>().On(msg::PhysicsTriggerStay, &JX_LogicVoidKillTrigger::PhysicsTriggerStay);

@@ -40,7 +40,6 @@ float BasicGameWidth() {
     return JX_ConfigurationManager::GetInstance()->GetBasicGameSize().x;
 }
 
-
 /// The first centre at or right of x, or else the last.
 size_t CalculateCurrentVoidScreenCenter(float x) {
     size_t index = 0;
@@ -160,7 +159,8 @@ Vec3 JX_LogicVoidSprite::GetNextCameraPosition() {
 /// Depth is left out: the camera never shares that of a room.
 bool JX_LogicVoidSprite::HasReachedTarget(Vec2 camera) const {
     const Vec2 beyond = camera - targetCamPos;
-    return engine::Near(Vec3(beyond, 0), Vec3()) || beyond.x * voidMoveDirection.x > 0 || beyond.y * voidMoveDirection.y > 0;
+    return engine::Near(Vec3(beyond, 0), Vec3()) || beyond.x * voidMoveDirection.x > 0 ||
+           beyond.y * voidMoveDirection.y > 0;
 }
 
 void JX_LogicVoidSprite::SetVoidScreenCenter() {
@@ -219,13 +219,15 @@ LogicState JX_LogicVoidSprite::UpdateState() {
 
 LogicState JX_LogicVoidSprite::SlideIn() {
     UpdatePosition();
-    currentPositionOffset = std::min(currentPositionOffset + engine::DeltaTime() * startVoidSpeed, initialPositionOffset);
+    currentPositionOffset =
+        std::min(currentPositionOffset + engine::DeltaTime() * startVoidSpeed, initialPositionOffset);
     return currentPositionOffset == initialPositionOffset ? VoidStartToChase : VoidStart;
 }
 
 LogicState JX_LogicVoidSprite::GatherSpeed() {
     UpdatePosition();
-    currentVoidCameraSpeed = std::min(currentVoidCameraSpeed + engine::DeltaTime() * voidStartToChaseSpeed, voidCameraSpeed);
+    currentVoidCameraSpeed =
+        std::min(currentVoidCameraSpeed + engine::DeltaTime() * voidStartToChaseSpeed, voidCameraSpeed);
     return currentVoidCameraSpeed == voidCameraSpeed ? Chase : UnlessEating(VoidStartToChase);
 }
 
@@ -243,7 +245,8 @@ void JX_LogicVoidSprite::AdjustChaseSpeed() {
 
 LogicState JX_LogicVoidSprite::EatScreen() {
     const float seconds = engine::DeltaTime();
-    currentVoidCameraSpeed = std::min(currentVoidCameraSpeed + seconds * voidChangeToEatScreenSpeed, voidEatScreenSpeed);
+    currentVoidCameraSpeed =
+        std::min(currentVoidCameraSpeed + seconds * voidChangeToEatScreenSpeed, voidEatScreenSpeed);
     currentPositionOffset = std::min(currentPositionOffset + seconds * currentVoidCameraSpeed, GameWidth());
     UpdatePosition();
     return currentPositionOffset == GameWidth() ? VoidEatScreenEnded : VoidEatScreen;

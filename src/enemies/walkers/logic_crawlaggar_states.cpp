@@ -13,9 +13,11 @@ struct JX_LogicCrawlaggar::Form {
 };
 
 const JX_LogicCrawlaggar::Form JX_LogicCrawlaggar::kUnmorphed{
-    Walk, DieUnmorphed, StickedStartUnmorphed, StickedLoopUnmorphed, SlideLoopUnmorphed, FallUnmorphed, BouncingUnmorphed, LandingUnmorphed};
+    Walk,          DieUnmorphed,      StickedStartUnmorphed, StickedLoopUnmorphed, SlideLoopUnmorphed,
+    FallUnmorphed, BouncingUnmorphed, LandingUnmorphed};
 const JX_LogicCrawlaggar::Form JX_LogicCrawlaggar::kMorphed{
-    Chase, DieMorphed, StickedStartMorphed, StickedLoopMorphed, SlideLoopMorphed, FallMorphed, BouncingMorphed, LandingMorphed};
+    Chase,       DieMorphed,      StickedStartMorphed, StickedLoopMorphed, SlideLoopMorphed,
+    FallMorphed, BouncingMorphed, LandingMorphed};
 
 void JX_LogicCrawlaggar::ChangeState(LogicState state) {
     switch (state) {
@@ -225,7 +227,8 @@ LogicState JX_LogicCrawlaggar::DecideWalk() {
     StopIfBorder();
     DoWalkMovement();
     KillZezoIfCollided();
-    if (const auto next = FirstDue({DieUnmorphed, DieByFalling, StickedStartUnmorphed, SlideLoopUnmorphed})) return *next;
+    if (const auto next = FirstDue({DieUnmorphed, DieByFalling, StickedStartUnmorphed, SlideLoopUnmorphed}))
+        return *next;
     if (!hasBeenChasing && initialState == Idle) return Idle;
     return FirstDue({IceWalkLoop, FallUnmorphed, Turn, WalkToChase, TurnToChase}).value_or(Walk);
 }
@@ -234,7 +237,8 @@ LogicState JX_LogicCrawlaggar::DecideIceWalk() {
     const bool hasCrashed = CheckIfCrash().has_value();
     DoWalkMovement();
     KillZezoIfCollided();
-    if (const auto next = FirstDue({DieUnmorphed, DieByFalling, StickedStartUnmorphed, SlideLoopUnmorphed})) return *next;
+    if (const auto next = FirstDue({DieUnmorphed, DieByFalling, StickedStartUnmorphed, SlideLoopUnmorphed}))
+        return *next;
     if (!physicsComponent->isOverIce) return Walk;
     if (IsDue(FallUnmorphed)) return FallUnmorphed;
     return hasCrashed ? Turn : FirstDue({Turn, WalkToChase, TurnToChase}).value_or(IceWalkLoop);
@@ -261,7 +265,8 @@ LogicState JX_LogicCrawlaggar::DecideChase() {
     UpdateLostTarget(SeesZezo() && !hasCrashed);
     ChasePrey();
 
-    auto next = FirstDue({DieMorphed, DieByFalling, Attack, IceChase, StickedStartMorphed, SlideLoopMorphed, FallMorphed});
+    auto next =
+        FirstDue({DieMorphed, DieByFalling, Attack, IceChase, StickedStartMorphed, SlideLoopMorphed, FallMorphed});
     if (!next && (HasLostTarget() || isAtLedge || physicsComponent->hasChangedDirection)) {
         hadCrashedOrFoundBorderBeforeLosingTarget = isAtLedge || hasCrashed;
         next = LosingTargetScream;

@@ -191,7 +191,8 @@ LogicState JX_LogicShyphonith::PatrolOnIce() {
 
 LogicState JX_LogicShyphonith::DecideSkid() {
     StopMovement();
-    const LogicState next = UnlessDead(WhenClipEnds(!staticShyphonith && physicsComponent->isOverIce ? IceWalkLoop : UsualState()));
+    const LogicState next =
+        UnlessDead(WhenClipEnds(!staticShyphonith && physicsComponent->isOverIce ? IceWalkLoop : UsualState()));
     physicsComponent->SetBlockUnattachParticle(next == Skid && sprite->GetCurrentFrame() < unattachParticleSkidFrame);
     return next;
 }
@@ -199,8 +200,8 @@ LogicState JX_LogicShyphonith::DecideSkid() {
 LogicState JX_LogicShyphonith::DecideAttack() {
     ProbeForZezo();
     StopMovement();
-    const LogicState next =
-        FirstDue({Die, DieByFalling, SlideLoop, StickedLoop}).value_or(triedToKill ? WhenClipEnds(UsualState()) : Attack);
+    const LogicState next = FirstDue({Die, DieByFalling, SlideLoop, StickedLoop})
+                                .value_or(triedToKill ? WhenClipEnds(UsualState()) : Attack);
     if (next != Attack) {
         probe->SetSlowMode(false);
         return next;

@@ -77,7 +77,8 @@ Font::Glyph Font::GlyphOf(char32_t character, int pixelsPerEm, int spread) {
 
     Glyph glyph;
     Typeface* typeface = MetricsOf(character).typeface;
-    if (GlyphImage drawn = typeface ? typeface->Rasterize(character, pixelsPerEm) : GlyphImage(); drawn.image.width > 0) {
+    if (GlyphImage drawn = typeface ? typeface->Rasterize(character, pixelsPerEm) : GlyphImage();
+        drawn.image.width > 0) {
         drawn = Spread(drawn, spread);
         // The quad ends in the middle of the border's pixels.
         const Vec2 size = Vec2(drawn.image.width, drawn.image.height) - 1.0f;

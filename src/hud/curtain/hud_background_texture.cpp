@@ -8,7 +8,8 @@
 namespace {
 
 Vec2 BasicScreenSize() {
-    return {JX_ScreenManager::Instance->screenWidthFactorInPixels, JX_ScreenManager::Instance->screenHeightFactorInPixels};
+    return {JX_ScreenManager::Instance->screenWidthFactorInPixels,
+            JX_ScreenManager::Instance->screenHeightFactorInPixels};
 }
 
 }  // namespace

@@ -26,7 +26,9 @@ void JX_HudLoading::Initialize() {
 
 void JX_HudLoading::SetColor(LoadingColor color) {
     currentLoadingColor = color;
-    const auto& texture = color == LoadingColor::Red ? redTexture : color == LoadingColor::White ? whiteTexture : blackTexture;
+    const auto& texture = color == LoadingColor::Red     ? redTexture
+                          : color == LoadingColor::White ? whiteTexture
+                                                         : blackTexture;
     if (texture) GetMaterial(/*shared=*/false).SetTexture(texture);
 }
 
@@ -70,5 +72,6 @@ void JX_HudLoading::HideBall() {
 
 Color JX_HudLoading::GetBallColor() const {
     const bool onPaper = currentLoadingColor == LoadingColor::White;
-    return (onPaper ? JX_GameWorldManager::Instance->GetWorldAssetColor() : engine::kWhite).WithAlpha(currentLoadingBallAlpha);
+    return (onPaper ? JX_GameWorldManager::Instance->GetWorldAssetColor() : engine::kWhite)
+        .WithAlpha(currentLoadingBallAlpha);
 }

@@ -48,7 +48,8 @@ void JX_HudBetaDebug::CountFrame(float seconds) {
 }
 
 void JX_HudBetaDebug::UpdateTextDebug() {
-    SetText(fmt::format("{} - Screen {} - ({}x{})\nFPS: {:04.1f} - Avg: {:04.1f} - Avg ms  : {:07.3f} - RAM: {:05.2f} mb",
-                        engine::SceneName(), mLastScreenNumber, JX_GameCamera::GetScreenWidth(),
-                        JX_GameCamera::GetScreenHeight(), mFrames, mFramesAvg, mMsAvg, AllocatedMegabytes()));
+    SetText(
+        fmt::format("{} - Screen {} - ({}x{})\nFPS: {:04.1f} - Avg: {:04.1f} - Avg ms  : {:07.3f} - RAM: {:05.2f} mb",
+                    engine::SceneName(), mLastScreenNumber, JX_GameCamera::GetScreenWidth(),
+                    JX_GameCamera::GetScreenHeight(), mFrames, mFramesAvg, mMsAvg, AllocatedMegabytes()));
 }

@@ -69,5 +69,6 @@ void JX_HudHideByMoving::UpdateDisplacement() {
     const Vec2 remaining = targetDisplacement - currentDisplacement;
     const float step = displacementSpeed * engine::DeltaTime();
     isAnimationDone = glm::length(remaining) <= step;
-    currentDisplacement = isAnimationDone ? targetDisplacement : currentDisplacement + engine::Normalized(remaining) * step;
+    currentDisplacement =
+        isAnimationDone ? targetDisplacement : currentDisplacement + engine::Normalized(remaining) * step;
 }

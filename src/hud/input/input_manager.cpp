@@ -23,9 +23,8 @@ constexpr float kCursorReach = 0.497f;  // of the view's size, from its middle
 
 /// The elements that the player loses during cut-scenes, tutorials, death and pause.
 constexpr std::string_view kGameControls[] = {
-    "HudPause", "HudJump",  "HudSlider", "HudTerrainPainter", "HudPalette",           "HudBlack",
-    "HudBlue",  "HudGreen", "HudBrown",  "HudRed",            "HudPaletteFastAccess", "HudPaletteResetLevel",
-    "HudYellow"};
+    "HudPause", "HudJump",  "HudSlider", "HudTerrainPainter",    "HudPalette",           "HudBlack", "HudBlue",
+    "HudGreen", "HudBrown", "HudRed",    "HudPaletteFastAccess", "HudPaletteResetLevel", "HudYellow"};
 
 /// Empty where the key does nothing.
 std::string_view BackKeyElement(GameState state) {
@@ -170,7 +169,8 @@ void JX_InputManager::ProcessSoftKeys() {
 
 void JX_InputManager::UpdateReservedFingerIds() {
     for (Finger& finger : fingers) {
-        const float moved = finger.lastTouch.hasTouch ? glm::distance(finger.touch.position, finger.lastTouch.position) : 0;
+        const float moved =
+            finger.lastTouch.hasTouch ? glm::distance(finger.touch.position, finger.lastTouch.position) : 0;
         if (!finger.touch.hasTouch || moved > maxFingerMovementDistancePerFrame) finger.Release();
     }
 }
@@ -182,7 +182,8 @@ void JX_InputManager::CallInputFunctions() {
         if (!finger.touch.hasTouch) continue;
         if (finger.reservedFor) {
             finger.reservedFor->DoClick(hud.ScreenToHud(finger.touch.position), id);
-        } else if (const auto winner = hud.DoClick(finger.touch.position, id); winner && winner->locksFingerWhenTouched) {
+        } else if (const auto winner = hud.DoClick(finger.touch.position, id);
+                   winner && winner->locksFingerWhenTouched) {
             finger.reservedFor = winner;
         }
     }

@@ -29,8 +29,8 @@ constexpr Ink kPaletteInks[] = {
     {TerrainColor::Yellow, "HudYellow", GameEvent::GetYellowColor, GameEvent::ClearedLevelWithYellowTutorial},
 };
 
-constexpr std::string_view kCompanions[] = {"HudColorBar", "HudColorEmpty", "HudNoPaintingsLeft", "HudPaletteResetLevel",
-                                            "HudPaletteFastAccess"};
+constexpr std::string_view kCompanions[] = {"HudColorBar", "HudColorEmpty", "HudNoPaintingsLeft",
+                                            "HudPaletteResetLevel", "HudPaletteFastAccess"};
 
 }  // namespace
 

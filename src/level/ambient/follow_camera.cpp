@@ -12,7 +12,9 @@ constexpr int kFramesBetweenPlacings = 10;
 }  // namespace
 
 void JX_FollowCamera::Describe(engine::Schema<JX_FollowCamera>& schema) {
-    schema.Extends<JX_Logic>().Field("cocoList", &JX_FollowCamera::cocoList).On(msg::LateReset, &JX_FollowCamera::LateReset);
+    schema.Extends<JX_Logic>()
+        .Field("cocoList", &JX_FollowCamera::cocoList)
+        .On(msg::LateReset, &JX_FollowCamera::LateReset);
 }
 
 void JX_FollowCamera::OnCreate() {
@@ -36,5 +38,6 @@ void JX_FollowCamera::LateReset() {
 void JX_FollowCamera::Follow(bool placeBodies) {
     Owner().SetX(JX_GameWorldManager::Instance->GetZezoPosition().x);
     if (!placeBodies) return;
-    for (const auto cannon : cocoList) cannon->GetPhysics()->SetPositionWithoutDetectingCollisions(cannon->Owner().Position());
+    for (const auto cannon : cocoList)
+        cannon->GetPhysics()->SetPositionWithoutDetectingCollisions(cannon->Owner().Position());
 }

@@ -17,9 +17,11 @@ void JX_LogicScrollWithAccelerometer::OnLateUpdate() {
     const JX_InputManager& input = *JX_InputManager::Instance;
     for (const int axis : {0, 1}) {
         const float tilt = input.GetLastAccelerometerInput()[axis];
-        if (std::abs(tilt - currentScroll[axis]) > input.minDisplacementForScrollWithAccelerometer) currentScroll[axis] = tilt;
+        if (std::abs(tilt - currentScroll[axis]) > input.minDisplacementForScrollWithAccelerometer)
+            currentScroll[axis] = tilt;
     }
-    const Vec3 shift(currentScroll.y * input.scrollWithAccelerometerMoveFactorX, currentScroll.x * input.scrollWithAccelerometerMoveFactorY, 0);
+    const Vec3 shift(currentScroll.y * input.scrollWithAccelerometerMoveFactorX,
+                     currentScroll.x * input.scrollWithAccelerometerMoveFactorY, 0);
     Owner().SetPosition(initPos + shift * GetZFactor());
 }
 

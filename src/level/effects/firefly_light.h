@@ -33,7 +33,7 @@ private:
     Ref<JX_ColorChecker> colorChecker;
     Ref<JX_GraphicsSprite> fliesSprite;
     float currentAlpha = 0;
-    float mAlphaTorchEffect = 0;  // the flicker's last alpha
+    float mAlphaTorchEffect = 0;    // the flicker's last alpha
     float mCounterTorchEffect = 0;  // the flicker's phase, in radians
     Color currentColor, targetColor;
 };

@@ -5,5 +5,6 @@
 
 /// Whether the Zezo comes back to life inside the zone, whose effect must then be in full swing from the start.
 inline bool HoldsRespawnPoint(const JX_Physics& zone) {
-    return zone.quad.IsPointInsideQuad(JX_GameWorldManager::Instance->GetCurrentCheckPointRespawnPosition(), Vec2(zone.GetPosition()));
+    return zone.quad.IsPointInsideQuad(JX_GameWorldManager::Instance->GetCurrentCheckPointRespawnPosition(),
+                                       Vec2(zone.GetPosition()));
 }

@@ -90,7 +90,8 @@ void JX_WindForce::UpdatePushes() {
 
 void JX_WindForce::UpdateFogs() {
     const float gust = windPushing ? kFogSpeedPerGustSecond * totTimeWindPushing : 0;
-    for (std::size_t i = 0; i < fogsToControl.size(); ++i) fogsToControl[i]->uvAnimationRate.x = fogsToControlInitialSpeed[i] - gust;
+    for (std::size_t i = 0; i < fogsToControl.size(); ++i)
+        fogsToControl[i]->uvAnimationRate.x = fogsToControlInitialSpeed[i] - gust;
     for (const auto fog : fogsToFade) fog->SetAlpha(windControl->FogAlpha());
 }
 
@@ -103,5 +104,6 @@ bool JX_WindForce::IsZezoAtBorder(Ref<JX_Physics> body) const {
     const JX_GameWorldManager& world = *JX_GameWorldManager::Instance;
     if (!world.IsZezo(body) || world.GetCameraMode() != CameraMode::CameraNormal) return false;
     const JX_ScreenManager& screens = *JX_ScreenManager::Instance;
-    return screens.IsAtScreenBorder(body->GetPosition(), windDirection, body->GetWidth() / screens.screenWidthFactorInPixels);
+    return screens.IsAtScreenBorder(body->GetPosition(), windDirection,
+                                    body->GetWidth() / screens.screenWidthFactorInPixels);
 }

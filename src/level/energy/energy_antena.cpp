@@ -20,7 +20,8 @@ void JX_EnergyAntena::Initialize() {
     while (std::ssize(antenaRays) < createInitialRays) CreateRay();
 }
 
-JX_EnergyAntena::Mast JX_EnergyAntena::FindMast(std::string_view reciever, std::string_view generator, std::string_view node) const {
+JX_EnergyAntena::Mast JX_EnergyAntena::FindMast(std::string_view reciever, std::string_view generator,
+                                                std::string_view node) const {
     const Ref<Object> foot = Owner().FindChild(reciever);
     return {foot->GetComponent<JX_EnergyReciever>(), foot->FindChild(generator)->GetComponent<JX_EnergyGenerator>(),
             foot->FindChild(node)->GetComponent<JX_GraphicsSprite>()};

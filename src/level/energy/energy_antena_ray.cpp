@@ -56,7 +56,8 @@ void JX_EnergyAntenaRay::ChangeState(LogicState state) {
 
 bool JX_EnergyAntenaRay::HasArrived() const {
     JX_PhysicsTrigger& body = *physicsComponent;
-    const bool isLost = !body.IsEnabled() || body.IsSleeping() || body.IsOnNotReadedTerrain() || body.IsOverOutOfTerrainElapsedTime();
+    const bool isLost =
+        !body.IsEnabled() || body.IsSleeping() || body.IsOnNotReadedTerrain() || body.IsOverOutOfTerrainElapsedTime();
     return isLost || glm::dot(body.GetPosition() - toPosition, moveDirection) >= 0;
 }
 

@@ -58,12 +58,15 @@ void JX_EnergyGenerator::StartNextSearch() {
     if (!start || !target) return SetPathFindingEnded(false);
 
     currentPathFinding = true;
-    pathfindingTerrain.RestartPathfinding(*start, {widthQuadGenerator, heightQuadGenerator}, *target, reciever->GetConnectionSize());
+    pathfindingTerrain.RestartPathfinding(*start, {widthQuadGenerator, heightQuadGenerator}, *target,
+                                          reciever->GetConnectionSize());
 }
 
 void JX_EnergyGenerator::SetPathFindingEnded(bool foundPath) {
     currentPathFinding = false;
-    if (foundPath) canReach[currentPathFindingDestination]->ConnectToGenerator(Owner().InstanceId(), pathfindingTerrain.closedFinishList, Owner().Position());
+    if (foundPath)
+        canReach[currentPathFindingDestination]->ConnectToGenerator(
+            Owner().InstanceId(), pathfindingTerrain.closedFinishList, Owner().Position());
     isConnected = IsAnyDestinationConnectedToThisGenerator();
     SetNextPathFindingDestination();
 }

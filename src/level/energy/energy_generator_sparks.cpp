@@ -43,7 +43,8 @@ void JX_EnergyGeneratorSparks::Spark() const {
     const Vec3 position = Owner().Position() + Vec3(Vec2(particlesCenterDisplacement), 0) + scatter;
     const Quat turn = engine::Euler(0, 0, engine::RandomRange(0, 360));
     const float size = sparkParticlesSize * (1 - engine::RandomValue() * sizeVariationPerc);
-    JX_GameWorldManager::Instance->InitParticle(ParticleType::Paint, ParticleAnchor::MiddleCenter, position, turn, size, "Yellow");
+    JX_GameWorldManager::Instance->InitParticle(ParticleType::Paint, ParticleAnchor::MiddleCenter, position, turn, size,
+                                                "Yellow");
 }
 
 void JX_EnergyGeneratorSparks::ScheduleSpark() {

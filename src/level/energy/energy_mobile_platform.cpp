@@ -75,7 +75,8 @@ LogicState JX_EnergyMobilePlatform::Rest() {
 LogicState JX_EnergyMobilePlatform::Run() {
     if (!energyReciever->IsConnected()) return Idle;
     const float end = goingUp ? maxHeightDisplacement : 0;
-    currentHeightDisplacement = engine::MoveTowards(currentHeightDisplacement, end, displacementSpeed * engine::DeltaTime());
+    currentHeightDisplacement =
+        engine::MoveTowards(currentHeightDisplacement, end, displacementSpeed * engine::DeltaTime());
     UpdatePlatform();
     UpdateGraphics();
     if (goingUp) KillPinned(*physicsMovable, Direction::Roof, Dying::Smashed);

@@ -4,7 +4,8 @@
 #include "terrain/physics/physics_manager.h"
 
 void JX_EnergyPoint::Initialize() {
-    connectionTerrain = JX_PhysicsManager::Instance->CalculateCurrentTerrain(Owner().Position(), nullptr, connectionPixel);
+    connectionTerrain =
+        JX_PhysicsManager::Instance->CalculateCurrentTerrain(Owner().Position(), nullptr, connectionPixel);
     JX_Logic::Initialize();
 }
 

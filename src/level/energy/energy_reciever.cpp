@@ -18,7 +18,8 @@ void JX_EnergyReciever::Describe(engine::Schema<JX_EnergyReciever>& schema) {
 
 void JX_EnergyReciever::Initialize() {
     if (!paintElectricity) {
-        paintElectricity = JX_Paint::Create(JX_GameWorldManager::Instance->paintElectricityPrefab).As<JX_PaintElectricity>();
+        paintElectricity =
+            JX_Paint::Create(JX_GameWorldManager::Instance->paintElectricityPrefab).As<JX_PaintElectricity>();
     }
     JX_EnergyPoint::Initialize();
 }
@@ -28,7 +29,8 @@ void JX_EnergyReciever::ConnectToGenerator(int generatorId, std::span<const Terr
     if (isConnected) return;
     isConnected = true;
     currentConnectedGeneratorId = generatorId;
-    paintElectricity->SetElectricityPath(path, Owner().Position(), generatorPos, generatorPos.z - kCurrentInFrontOfGenerator);
+    paintElectricity->SetElectricityPath(path, Owner().Position(), generatorPos,
+                                         generatorPos.z - kCurrentInFrontOfGenerator);
 }
 
 void JX_EnergyReciever::Disconnect() {

@@ -42,7 +42,8 @@ LogicState JX_Magnet::UpdateState() {
 
 void JX_Magnet::PhysicsTriggerStay(Ref<JX_Physics> body) {
     const bool pulls = energyReciever->IsConnected() && IsAffectedByMagnets(*body);
-    body->SetAccelerationModifier(accelerationModifierId, pulls ? CalculateCurrentAcceleration(body->GetPosition()) : Vec3());
+    body->SetAccelerationModifier(accelerationModifierId,
+                                  pulls ? CalculateCurrentAcceleration(body->GetPosition()) : Vec3());
 }
 
 void JX_Magnet::PhysicsTriggerExit(Ref<JX_Physics> body) {

@@ -14,7 +14,9 @@ constexpr Color kBurningTint{1, 0.5f, 0};
 }  // namespace
 
 void JX_Coconut::Describe(engine::Schema<JX_Coconut>& schema) {
-    schema.Extends<JX_Logic>().Field("zPosition", &JX_Coconut::zPosition).On(msg::ApplyObjectEffect, &JX_Coconut::ApplyObjectEffect);
+    schema.Extends<JX_Logic>()
+        .Field("zPosition", &JX_Coconut::zPosition)
+        .On(msg::ApplyObjectEffect, &JX_Coconut::ApplyObjectEffect);
 }
 
 void JX_Coconut::Initialize() {
@@ -94,7 +96,8 @@ LogicState JX_Coconut::Fly() {
 bool JX_Coconut::HasHitHardGround() const {
     for (const Direction side : engine::EnumValues<Direction>()) {
         const JX_Collision& contact = physicsComponent->collisionInfo.GetCollisionDirection(side).collisionWithTerrain;
-        if (contact.hasCollided) return contact.collisionColor != TerrainColor::White && contact.collisionColor != TerrainColor::Green;
+        if (contact.hasCollided)
+            return contact.collisionColor != TerrainColor::White && contact.collisionColor != TerrainColor::Green;
     }
     return false;
 }

@@ -21,7 +21,9 @@ public:
     void ActivateCoconut(Vec3 velocity);
     void Disable() { ChangeState(LogicState::Disactivated); }
     void SetBurning(bool burning);
-    bool IsInStore() const { return currentState == LogicState::Disactivated && newState == currentState && !activateCoconut; }
+    bool IsInStore() const {
+        return currentState == LogicState::Disactivated && newState == currentState && !activateCoconut;
+    }
     Ref<JX_PhysicsMovable> GetPhysics() const { return physicsComponent; }
     int GetNumBounces() const;
 

@@ -45,7 +45,7 @@ void JX_Piston::Initialize() {
     InitPos = Owner().Position();
     if (horizontal) dust1 = dust2 = nullptr;
     if (nodeStop) {
- const float face = InitPos[Axis()] - (horizontal ? phys->physicsWidth : phys->physicsHeight) / 2;
+        const float face = InitPos[Axis()] - (horizontal ? phys->physicsWidth : phys->physicsHeight) / 2;
         distance = std::abs(nodeStop->Owner().Position()[Axis()] - face);
         PlaceDust();
     }
@@ -141,7 +141,8 @@ void JX_Piston::Slam() {
         dust->Enable();
         dust->SetAnimation("smoke", dust == dust1);
     }
-    if (PlayFx("Piston")) JX_GameWorldManager::Instance->ActivateRamble(RambleType::Piston, false, false, kRumbleSeconds);
+    if (PlayFx("Piston"))
+        JX_GameWorldManager::Instance->ActivateRamble(RambleType::Piston, false, false, kRumbleSeconds);
 }
 
 /// True once the head is there.

@@ -29,9 +29,9 @@ public:
     void MakeNonPersistent() { persistent = false; }
     bool IsPersistent() const { return persistent; }
     void SetMoving(Vec3 direction, float speed) {
- movingDirection = direction;
- movingSpeed = speed;
-}
+        movingDirection = direction;
+        movingSpeed = speed;
+    }
     void AutoRotate(float speed) { rotationSpeed = speed; }
     void SetLookingRight(bool lookingRight);
     void SetAnimation(std::string_view name);
@@ -57,7 +57,7 @@ private:
     Vec3 initScale;
     Quat initRot;
     Vec3 movingDirection;
-    float movingSpeed = 0;  // units per second
+    float movingSpeed = 0;    // units per second
     float rotationSpeed = 0;  // degrees per second
     bool isLookingRight = true;
 };

@@ -66,9 +66,7 @@ void JX_Flower::UpdateLogic() {
 
 LogicState JX_Flower::UpdateState() {
     switch (currentState) {
-        case Idle:
-            SetHumming(soundTrigger->IsActivated() && !hasBeenActivated);
-            return NextWhen(hasBeenActivated);
+        case Idle: SetHumming(soundTrigger->IsActivated() && !hasBeenActivated); return NextWhen(hasBeenActivated);
         case Step00: return GoWhen(Elapsed(elapsedTimeStep00), Step02);
         case Step02: return NextWhen(Elapsed(elapsedTimeStep02));
         case Step03: return NextWhen(JX_HudLoading::Instance->IsOpaque());

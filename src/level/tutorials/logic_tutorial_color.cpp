@@ -46,7 +46,8 @@ Vec2 PaletteFocus() {
 
 bool IsPaletteShut() {
     const PaletteState state = Palette().state;
-    return state == PaletteState::Idle || state == PaletteState::MovingToIdle || state == PaletteState::ShowPaletteFolded;
+    return state == PaletteState::Idle || state == PaletteState::MovingToIdle ||
+           state == PaletteState::ShowPaletteFolded;
 }
 
 bool IsPaletteShutting() {
@@ -101,7 +102,8 @@ void JX_LogicTutorialColor::Pause() {
 
 void JX_LogicTutorialColor::Unpause() {
     JX_Logic::Unpause();
-    if (std::exchange(arrowsWereAddedBeforePause, false)) JX_HudManager::Instance->AddHudElement(tutorialArrows->Name());
+    if (std::exchange(arrowsWereAddedBeforePause, false))
+        JX_HudManager::Instance->AddHudElement(tutorialArrows->Name());
     if (std::exchange(wasVisibleBeforePause, false)) tutorialArrows->Show();
     // The end of a pause hands back every control.
     if (currentState >= Step00 && currentState <= Step07) RestrictControl(currentState);
@@ -146,7 +148,8 @@ void JX_LogicTutorialColor::ChangeState(LogicState state) {
         case Step03: TeachColor(); break;
         case Step04:
             if (!skipSecond) break;
-            Palette().ActivateFastAccess(UseMouseRight ? JX_BrushManager::Instance->GetSelectedBrushTerrainColor() : tutorialColor);
+            Palette().ActivateFastAccess(UseMouseRight ? JX_BrushManager::Instance->GetSelectedBrushTerrainColor()
+                                                       : tutorialColor);
             break;
         case Step05:
             RestrictControl(state);
@@ -167,7 +170,8 @@ void JX_LogicTutorialColor::ChangeState(LogicState state) {
 }
 
 bool JX_LogicTutorialColor::IsDue() const {
-    return tutorialTrigger->IsActivated() && (triggerAlways || !JX_GameWorldManager::Instance->EventHappened(tutorialEvent));
+    return tutorialTrigger->IsActivated() &&
+           (triggerAlways || !JX_GameWorldManager::Instance->EventHappened(tutorialEvent));
 }
 
 bool JX_LogicTutorialColor::HasChosenColor() const {
@@ -225,7 +229,8 @@ void JX_LogicTutorialColor::TeachColor() {
 
 void JX_LogicTutorialColor::TeachPainting() {
     if (skipThird) return;
-    Focus(ScreenFractionOf(tutorialParticles->GetCenterNodesPosition()), kGroundHoleSize, darknessSpeed, enabledArrowAtStep3);
+    Focus(ScreenFractionOf(tutorialParticles->GetCenterNodesPosition()), kGroundHoleSize, darknessSpeed,
+          enabledArrowAtStep3);
     RestrictControl(Step07);
     tutorialParticles->ShowUntilPainted();
 }
@@ -239,7 +244,8 @@ void JX_LogicTutorialColor::Finish() {
 void JX_LogicTutorialColor::Focus(Vec2 point, float holeSize, float speed, const std::string& arrow) {
     JX_HudFocusPointDarkness& darkness = *JX_HudFocusPointDarkness::Instance;
     darkness.SetFocusPoint(DarknessType::FullDarkness, point, kDarknessDepth, HudAlignment::BottomLeft, speed,
-                           /*closesIn=*/true, {holeSize, holeSize, 1}, kOpenHoleScale, kDarknessAlpha, /*doTorchEffect=*/false);
+                           /*closesIn=*/true, {holeSize, holeSize, 1}, kOpenHoleScale, kDarknessAlpha,
+                           /*doTorchEffect=*/false);
     darkness.Show();
     tutorialArrows->SetFocusPoint(point, kArrowDepth, HudAlignment::BottomLeft, 0, kArrowDistance, arrow);
     tutorialArrows->ForceHide();
@@ -262,6 +268,6 @@ void JX_LogicTutorialColor::Follow(Vec2 point) {
 void JX_LogicTutorialColor::Unfocus(bool fadeSpark) {
     JX_HudFocusPointDarkness::Instance->Hide();
     JX_HudFocusPointLightSpark& spark = *JX_HudFocusPointLightSpark::Instance;
- fadeSpark ? spark.Hide() : spark.ForceHide();
+    fadeSpark ? spark.Hide() : spark.ForceHide();
     tutorialArrows->ForceHide();
 }

@@ -52,7 +52,8 @@ void JX_LogicTutorialControls::Initialize() {
 }
 
 void JX_LogicTutorialControls::SaveState() {
-    wasTaughtBeforeCheckPoint = HasBeenActivated() && !JX_GameWorldManager::Instance->IsCurrentCheckPointStartingCheckPoint();
+    wasTaughtBeforeCheckPoint =
+        HasBeenActivated() && !JX_GameWorldManager::Instance->IsCurrentCheckPointStartingCheckPoint();
 }
 
 void JX_LogicTutorialControls::Reset() {

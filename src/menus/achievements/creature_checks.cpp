@@ -104,9 +104,8 @@ void CheckForAchievementPacifist::InitializeLevel() {
 
 void CheckForAchievementPacifist::Update() {
     if (JX_GameWorldManager::Instance->GetLevelNumber() != kLevel || killedSomething) return;
-    killedSomething = std::ranges::any_of(enemies, [](Ref<JX_Logic> enemy) {
-        return enemy && (IsDying(*enemy) || HasFallen(*enemy));
-    });
+    killedSomething = std::ranges::any_of(
+        enemies, [](Ref<JX_Logic> enemy) { return enemy && (IsDying(*enemy) || HasFallen(*enemy)); });
     const auto exit = JX_LogicChangeLevel::Instance;
     if (!killedSomething && exit && exit->IsLoadingLevel()) AchievementUnlocked();
 }

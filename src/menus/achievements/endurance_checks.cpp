@@ -77,9 +77,8 @@ void CheckForAchievementAgainstTheCurrent::Update() {
     if (!World().zezo) return;
     const Ref<JX_Physics> body = World().zezo->GetZezoPhysics();
     if (body->isStickedFloor || body->IsStickedNotFloor()) return;
-    const bool isInWind = std::ranges::any_of(vaccumoreTriggers, [&](Ref<JX_PhysicsTrigger> wind) {
-        return wind && wind->IsInsideTrigger(body);
-    });
+    const bool isInWind = std::ranges::any_of(
+        vaccumoreTriggers, [&](Ref<JX_PhysicsTrigger> wind) { return wind && wind->IsInsideTrigger(body); });
     elapsedTimeSinceTriggerEnter = isInWind ? elapsedTimeSinceTriggerEnter + engine::DeltaTime() : 0;
     if (elapsedTimeSinceTriggerEnter >= kSecondsNeeded) AchievementUnlocked();
 }

@@ -25,7 +25,7 @@ private:
     void ShowNext();
     void SetAlpha(float value);
 
-    float timeUntilDisappear = 2;   // seconds
+    float timeUntilDisappear = 2;  // seconds
     float diasappearSpeed = 0.5f;  // alpha a second
 
     std::deque<Achievements> achievmenetAfter;

@@ -67,7 +67,8 @@ void JX_HudAchievementsManager::SetPage(int page) {
 }
 
 void JX_HudAchievementsManager::SetSlot(const Slot& slot, Achievements achievement) const {
-    const bool held = JX_GameWorldManager::Instance->EventHappened(JX_GameWorldManager::AchievementToEvent(achievement));
+    const bool held =
+        JX_GameWorldManager::Instance->EventHappened(JX_GameWorldManager::AchievementToEvent(achievement));
     const std::string name(engine::NameOf(achievement));
     Write(*slot.title, name, held);
     Write(*slot.text, name + "_text", held);

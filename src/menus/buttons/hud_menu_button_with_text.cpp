@@ -3,7 +3,8 @@
 #include "menus/menu_manager.h"
 
 void JX_HudMenuButtonWithText::Describe(engine::Schema<JX_HudMenuButtonWithText>& schema) {
-    schema.Extends<JX_HudButtonWithText>().Field("gameStateWhenPressed", &JX_HudMenuButtonWithText::gameStateWhenPressed);
+    schema.Extends<JX_HudButtonWithText>().Field("gameStateWhenPressed",
+                                                 &JX_HudMenuButtonWithText::gameStateWhenPressed);
 }
 
 void JX_HudMenuButtonWithText::ApplyHudElementEffects() {

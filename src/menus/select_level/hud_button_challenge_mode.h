@@ -37,7 +37,7 @@ private:
 
     Ref<JX_HudBackgroundTexture> challengeBackground;
     Ref<JX_HudButtonChallengeAnimations> mChallengeAnimations;
-    Ref<engine::Renderer> mMagentaDark;    // covers the face while the mode is off
+    Ref<engine::Renderer> mMagentaDark;      // covers the face while the mode is off
     float timeToSkipBeforeAutoActivate = 2;  // seconds
 
     bool autoChangeToChallengeMode = false;

@@ -12,7 +12,8 @@ class JX_HudWorldSelector;
 class JX_MenuBackground;
 
 /// One world's page of the level selection: its scenery, its row of dots, and the drag that leads to its neighbours.
-/// All worlds lie in one room. The camera glides out to one side while the scenery fades, and comes back from the other.
+/// All worlds lie in one room. The camera glides out to one side while the scenery fades, and comes back from the
+/// other.
 class JX_HudMenuBackgroundController : public JX_HudElement {
 public:
     static void Describe(engine::Schema<JX_HudMenuBackgroundController>& schema);
@@ -27,7 +28,8 @@ public:
     void ApplyHudElementEffects() override;
     void OnUpdate() override;
 
-    /// Sends the camera on its way, with `force` at once. One that is leaving for a neighbour cannot be sent to another.
+    /// Sends the camera on its way, with `force` at once. One that is leaving for a neighbour cannot be sent to
+    /// another.
     void Move(BackgroundMoveDirection direction, bool force);
 
 protected:

@@ -5,7 +5,6 @@
 
 class JX_GraphicsSpriteWithMultipleAtlas;
 
-
 /// A target or a friend in the smashing game. It waits unseen in its pool; the object manager steers its body, and it
 /// acts the part.
 class CustodissCreature : public JX_LogicWithGraphicsDisplacementController {

@@ -14,7 +14,9 @@ class JX_HudRoundCounter : public HudCounter {
 // The lines of a round's tally.
 
 class JX_HudKillCounter : public HudCounter {
-    std::string Reading() const override { return std::to_string(JX_MiniGameCustodissLogic::Current()->GetKillsInRound()); }
+    std::string Reading() const override {
+        return std::to_string(JX_MiniGameCustodissLogic::Current()->GetKillsInRound());
+    }
 };
 
 class JX_HudTimeCounter : public HudCounter {
@@ -30,5 +32,7 @@ class JX_HudAccuracyCounter : public HudCounter {
 };
 
 class JX_HudPointsInRound : public HudCounter {
-    std::string Reading() const override { return std::to_string(JX_MiniGameCustodissLogic::Current()->GetPointsInRound()); }
+    std::string Reading() const override {
+        return std::to_string(JX_MiniGameCustodissLogic::Current()->GetPointsInRound());
+    }
 };

@@ -68,7 +68,9 @@ void JX_LogicZezoCustodiss::ChangeState(LogicState state) {
 
 void JX_LogicZezoCustodiss::KillIt(Dying wayToDie) {
     // A jump that was decided in the last step counts, or the target would die without ever showing it.
-    const auto isAloft = [](LogicState state) { return state == LogicState::JumpStart || state == LogicState::Landing; };
+    const auto isAloft = [](LogicState state) {
+        return state == LogicState::JumpStart || state == LogicState::Landing;
+    };
     if (isDead || !IsPresent() || isAloft(currentState) || isAloft(newState)) return;
     isDead = true;
     JX_Logic::KillIt(wayToDie);

@@ -6,8 +6,8 @@
 #include "hud/hud_manager.h"
 #include "hud/input/ramble_type.h"
 #include "menus/menu_manager.h"
-#include "minigames/custodiss/smashing_limb.h"
 #include "minigames/custodiss/mini_game_custodiss_object_manager.h"
+#include "minigames/custodiss/smashing_limb.h"
 #include "minigames/shared/hud_rounds_counter.h"
 #include "minigames/shared/keys.h"
 #include "minigames/shared/logic_tutorial_crawlaggar.h"
@@ -179,7 +179,8 @@ void JX_MiniGameCustodissLogic::SetKillTarget() {
 }
 
 void JX_MiniGameCustodissLogic::StartNewRound() {
-    if (JX_MenuManager::Instance->GetGameState() != GameState::Minigame || !std::exchange(isTallyWaiting, false)) return;
+    if (JX_MenuManager::Instance->GetGameState() != GameState::Minigame || !std::exchange(isTallyWaiting, false))
+        return;
     mGenerateNewRound = true;
     SetPuntuation(mPuntuacionRonda);
 }

@@ -16,7 +16,8 @@ constexpr float kTakeOffSeconds = 0.1f;
 std::vector<Ref<CustodissCreature>> CreatePool(const engine::Template& kind, Vec3 position) {
     std::vector<Ref<CustodissCreature>> pool;
     while (pool.size() < kPoolSize) {
-        pool.push_back(JX_GameWorldManager::Instance->CreateGameObject(kind, position)->GetComponent<CustodissCreature>());
+        pool.push_back(
+            JX_GameWorldManager::Instance->CreateGameObject(kind, position)->GetComponent<CustodissCreature>());
     }
     return pool;
 }
@@ -77,7 +78,8 @@ void JX_MiniGameCustodissObjectManager::UpdateManager() {
         if (walker.mCurrentTimer > walker.mTimerChangeDirection) {
             walker.mCurrentTimer = 0;
             if (engine::RandomValue() < kTurnChance) {
-                walker.mDirection = walker.mDirection == MoveDirection::Right ? MoveDirection::Left : MoveDirection::Right;
+                walker.mDirection =
+                    walker.mDirection == MoveDirection::Right ? MoveDirection::Left : MoveDirection::Right;
             }
         } else {
             walker.mCurrentTimer += engine::DeltaTime();

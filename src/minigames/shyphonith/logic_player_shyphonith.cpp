@@ -59,7 +59,8 @@ void JX_LogicPlayerShyphonith::ChangeState(LogicState state) {
 
 void JX_LogicPlayerShyphonith::Fire() {
     sprite->SetAnimation("AttackShoot", false);
-    shoot->SetDimensions(mGunPosition, mGunShootPositionFinal, shootWidth, sprite->Owner().Position().z + kRayBehindSprite);
+    shoot->SetDimensions(mGunPosition, mGunShootPositionFinal, shootWidth,
+                         sprite->Owner().Position().z + kRayBehindSprite);
     shoot->Show();
     shoot->Hide();
 }

@@ -19,7 +19,8 @@ void MultiplierIcons::Describe(engine::Schema<MultiplierIcons>& schema) {
         .Field("multiplicadorSizeScaling", &Self::multiplicadorSizeScaling)
         .Field("fadeOutTime", &Self::fadeOutTime)
         .Field("fadeoutSpeed", &Self::fadeoutSpeed)
-        .Rule("needs its four icons", [](const Self& self) { return std::ranges::count(self.icons, Ref<engine::Renderer>()) == 0; });
+        .Rule("needs its four icons",
+              [](const Self& self) { return std::ranges::count(self.icons, Ref<engine::Renderer>()) == 0; });
 }
 
 int MultiplierIcons::BadgeOf(int multiplier) {

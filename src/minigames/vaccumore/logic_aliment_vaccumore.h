@@ -8,7 +8,6 @@ class Renderer;
 }
 class JX_HudElement;
 
-
 /// Anything that the player can carry to a mouth in the sorting game. It waits unseen in `Die` until it is launched.
 class Morsel : public JX_Logic {
 public:

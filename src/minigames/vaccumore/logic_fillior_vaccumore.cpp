@@ -32,8 +32,10 @@ void JX_LogicFilliorVaccumore::Reset() {
 
 LogicState JX_LogicFilliorVaccumore::UpdateState() {
     switch (currentState) {
-        case LogicState::Idle: return isDead ? LogicState::Die : CheckRoofCollision() ? LogicState::Attack : currentState;
-        case LogicState::Attack: return isDead ? LogicState::Die : sprite->IsAnimationDone() ? LogicState::Idle : currentState;
+        case LogicState::Idle:
+            return isDead ? LogicState::Die : CheckRoofCollision() ? LogicState::Attack : currentState;
+        case LogicState::Attack:
+            return isDead ? LogicState::Die : sprite->IsAnimationDone() ? LogicState::Idle : currentState;
         case LogicState::Die: return sprite->IsAnimationDone() ? LogicState::Disactivated : currentState;
         default: return currentState;
     }

@@ -42,7 +42,8 @@ void JX_LogicPlayerSuckingVaccumore::SetWindDimensions(Direction direction, floa
 
 void JX_LogicPlayerSuckingVaccumore::PhysicsTriggerStay(Ref<JX_Physics> body) {
     if (!isSuckingActive) return;
-    body->Owner().SetY(engine::MoveTowards(body->GetPosition().y, Owner().Position().y, kCentringSpeed * engine::DeltaTime()));
+    body->Owner().SetY(
+        engine::MoveTowards(body->GetPosition().y, Owner().Position().y, kCentringSpeed * engine::DeltaTime()));
     body->SetGravityTemporarilyDisactivated(true);
     body->SetVelocity(velocityModifier);
 }

@@ -59,7 +59,8 @@ void JX_LogicPlayerVaccumore::InitializeVaccumore(float timerIronStomach, int mu
 
 void JX_LogicPlayerVaccumore::RotateByOrientation() {
     JX_PhysicsTrigger& draught = suckingTrigger->Trigger();
-    draught.Owner().SetLocalPosition({draught.physicsWidth * kDraughtSkew, draught.physicsHeight / 2 + windMarginPositionY, 0});
+    draught.Owner().SetLocalPosition(
+        {draught.physicsWidth * kDraughtSkew, draught.physicsHeight / 2 + windMarginPositionY, 0});
     Owner().SetEulerAngles({0, 0, kStances[static_cast<int>(pushDirection)].degrees});
     // Bodies are upright boxes, whichever way their objects are turned.
     if (pushDirection == Direction::Left || pushDirection == Direction::Right) {
@@ -103,7 +104,8 @@ LogicState JX_LogicPlayerVaccumore::UpdateState() {
             CheckCollision();
             return isDead ? LogicState::Die : sprite->IsAnimationDone() ? LogicState::Idle : currentState;
         case LogicState::Die:
-            SetSuckingTriggerAlpha(engine::MoveTowards(currentTriggerAlpha, 0, suckingTriggerDissapearSpeed * engine::DeltaTime()));
+            SetSuckingTriggerAlpha(
+                engine::MoveTowards(currentTriggerAlpha, 0, suckingTriggerDissapearSpeed * engine::DeltaTime()));
             return sprite->IsAnimationDone() && currentTriggerAlpha == 0 ? LogicState::Disactivated : currentState;
         default: return currentState;
     }

@@ -67,7 +67,8 @@ std::string JX_MinigameVaccumoreObjectManager::GenerateOneAliment() {
 }
 
 Ref<JX_LogicAlimentVaccumore> JX_MinigameVaccumoreObjectManager::AddFood(Larder& larder) {
-    const auto food = JX_GameWorldManager::Instance->CreateGameObject(larder.kind, kParkingPlace, engine::Euler(0, 180, 0));
+    const auto food =
+        JX_GameWorldManager::Instance->CreateGameObject(larder.kind, kParkingPlace, engine::Euler(0, 180, 0));
     return larder.foods.emplace_back(food->GetComponent<JX_LogicAlimentVaccumore>());
 }
 

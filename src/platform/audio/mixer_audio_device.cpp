@@ -71,7 +71,9 @@ public:
         return static_cast<int>(free - channels.begin());
     }
 
-    bool Owns(const engine::Playback* owner, int channel) const { return channel >= 0 && channels[channel].owner == owner; }
+    bool Owns(const engine::Playback* owner, int channel) const {
+        return channel >= 0 && channels[channel].owner == owner;
+    }
 
     void Release(int channel) {
         Mix_HaltChannel(channel);
@@ -190,8 +192,16 @@ std::unique_ptr<engine::Playback> MixerAudioDevice::Open(std::shared_ptr<const A
     return std::make_unique<ChannelPlayback>(*this, std::move(clip), decoding);
 }
 
+/// SDL picks its sample converters the first time that one is asked for. Left to the mixing thread, that can race with
+/// a clip being decoded here, and every later decode then fails; so they are picked before that thread starts.
+void ChooseSampleConverters() {
+    SDL_AudioCVT conversion;
+    SDL_BuildAudioCVT(&conversion, AUDIO_S16SYS, 1, kSampleRate, AUDIO_S16SYS, kSpeakers, kSampleRate);
+}
+
 bool OpenMixer() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    ChooseSampleConverters();
     Mix_Init(MIX_INIT_OGG);
     if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kSpeakers, kBufferSamples, nullptr, 0) == 0) return true;
     Mix_Quit();

@@ -2,7 +2,8 @@
 
 #include "framework/logic/logic.h"
 
-/// A layer that drifts off to the left and comes back where it began, or else rides up and down with a rest at each end.
+/// A layer that drifts off to the left and comes back where it began, or else rides up and down with a rest at each
+/// end.
 class BackgroundTranslateAndReappear : public JX_Logic {
 public:
     static void Describe(engine::Schema<BackgroundTranslateAndReappear>& schema);

@@ -61,8 +61,8 @@ private:
     void UpdateTextureOffset() {
         const float seconds = engine::DeltaTime();
         const bool isStirred = JX_BrushManager::Instance->HasPaintedOnMagenta();
-        currentMagentaFactor =
-            engine::MoveTowards(currentMagentaFactor, isStirred ? magentaSpeedFactor : 1, magentaTransitionSpeed * seconds);
+        currentMagentaFactor = engine::MoveTowards(currentMagentaFactor, isStirred ? magentaSpeedFactor : 1,
+                                                   magentaTransitionSpeed * seconds);
 
         for (std::size_t i = 0; i < kTextures.size(); ++i) {
             Vec2& speed = Speeds()[i];

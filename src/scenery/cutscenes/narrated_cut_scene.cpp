@@ -88,7 +88,8 @@ void NarratedCutScene::SetSkipSpeed(JX_StoryTellingTextDisplay& textDisplay) con
 
 LogicState NarratedCutScene::NextLineWhen(bool done) {
     if (done && currentState != Step00) HideLine(StepNumber(currentState));
-    if (currentTextInTextPack >= JX_TextManager::Instance->GetNumberOfTextInPack(openPackId)) return GoWhen(done, Step04);
+    if (currentTextInTextPack >= JX_TextManager::Instance->GetNumberOfTextInPack(openPackId))
+        return GoWhen(done, Step04);
     return currentState == Step03 ? GoWhen(done, Step01) : NextWhen(done);
 }
 

@@ -5,8 +5,8 @@
 #include "framework/camera/configuration_manager.h"
 #include "framework/camera/game_camera.h"
 #include "framework/messages.h"
-#include "scenery/backdrops/background_moving.h"
 #include "menus/select_level/hud_button_challenge_mode.h"
+#include "scenery/backdrops/background_moving.h"
 
 void JX_MenuBackground::Describe(engine::Schema<JX_MenuBackground>& schema) {
     using Self = JX_MenuBackground;

@@ -13,7 +13,8 @@ class JX_LogicZezoTrigger;
 class JX_Text;
 
 /// A sign: words in the air that fade in while the Zezo is near, and that the narrator reads once. Its children are the
-/// "Text" and three triggers: "EnableTrigger" arms it, "ShowTextTrigger" shows it and "DisableTrigger" ends it for good.
+/// "Text" and three triggers: "EnableTrigger" arms it, "ShowTextTrigger" shows it and "DisableTrigger" ends it for
+/// good.
 class JX_TextDisplay : public JX_Logic {
 public:
     static void Describe(engine::Schema<JX_TextDisplay>& schema);

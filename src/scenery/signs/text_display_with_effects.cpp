@@ -56,5 +56,6 @@ void JX_TextDisplayWithEffects::UpdateEffects() {
 
 void JX_TextDisplayWithEffects::UpdatePositionDueToAnchorScaling(float percScaling) {
     const Vec2 growth = meshDimensions * relativeScaling * percScaling;
-    textMesh->Owner().SetLocalPosition(initialPosition - Vec3(engine::AnchorToCenter(textMesh->GetAnchor(), growth), 0));
+    textMesh->Owner().SetLocalPosition(initialPosition -
+                                       Vec3(engine::AnchorToCenter(textMesh->GetAnchor(), growth), 0));
 }

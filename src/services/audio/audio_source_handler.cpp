@@ -26,7 +26,8 @@ void JX_AudioSourceHandler::Describe(engine::Schema<JX_AudioSourceHandler>& sche
     schema.Required("mAudioSource", &JX_AudioSourceHandler::mAudioSource);
 }
 
-void JX_AudioSourceHandler::SetAudioComponent(Ref<JX_AudioComponent> component, std::shared_ptr<engine::AudioClip> clip) {
+void JX_AudioSourceHandler::SetAudioComponent(Ref<JX_AudioComponent> component,
+                                              std::shared_ptr<engine::AudioClip> clip) {
     ClearAudioComponent();
     mAudioComponent = component;
     component->SetHandler(this);

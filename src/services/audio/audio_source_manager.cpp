@@ -24,7 +24,8 @@ void JX_AudioSourceManager::Initialize(Ref<Object> handlerParent, int initialNum
 }
 
 Ref<JX_AudioSourceHandler> JX_AudioSourceManager::CreateNewHandler() {
-    const Ref<Object> object = JX_GameWorldManager::Instance->CreateGameObject(engine::Template::Load("AudioSourceHandler"));
+    const Ref<Object> object =
+        JX_GameWorldManager::Instance->CreateGameObject(engine::Template::Load("AudioSourceHandler"));
     object->SetParent(parent);
     return mAudioSourceHandlerList.emplace_back(object->GetComponent<JX_AudioSourceHandler>());
 }

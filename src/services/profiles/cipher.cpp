@@ -23,14 +23,16 @@ int Size(std::string_view text) {
 }
 
 std::optional<std::string> Aes(std::string_view input, std::string_view key, Direction direction) {
-    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
+                                                                                  EVP_CIPHER_CTX_free);
     std::string output(input.size() + EVP_MAX_BLOCK_LENGTH, '\0');
     int body = 0;
     int tail = 0;
     const bool done = context && key.size() == kKeyBytes &&
-        EVP_CipherInit_ex(context.get(), EVP_aes_256_ecb(), nullptr, Bytes(key), nullptr, direction == Direction::Encrypt) &&
-        EVP_CipherUpdate(context.get(), WritableBytes(output), &body, Bytes(input), Size(input)) &&
-        EVP_CipherFinal_ex(context.get(), WritableBytes(output) + body, &tail);
+                      EVP_CipherInit_ex(context.get(), EVP_aes_256_ecb(), nullptr, Bytes(key), nullptr,
+                                        direction == Direction::Encrypt) &&
+                      EVP_CipherUpdate(context.get(), WritableBytes(output), &body, Bytes(input), Size(input)) &&
+                      EVP_CipherFinal_ex(context.get(), WritableBytes(output) + body, &tail);
     return done ? std::optional(output.substr(0, body + tail)) : std::nullopt;
 }
 
@@ -41,7 +43,8 @@ std::string ToBase64(std::string_view bytes) {
 }
 
 std::optional<std::string> FromBase64(std::string_view text) {
-    const std::unique_ptr<EVP_ENCODE_CTX, decltype(&EVP_ENCODE_CTX_free)> context(EVP_ENCODE_CTX_new(), EVP_ENCODE_CTX_free);
+    const std::unique_ptr<EVP_ENCODE_CTX, decltype(&EVP_ENCODE_CTX_free)> context(EVP_ENCODE_CTX_new(),
+                                                                                  EVP_ENCODE_CTX_free);
     if (!context) return std::nullopt;
     EVP_DecodeInit(context.get());
     std::string bytes(text.size(), '\0');

@@ -1,10 +1,10 @@
 #include "services/profiles/profile_manager.h"
 
+#include "engine/io/files.h"
 #include "framework/camera/configuration_manager.h"
 #include "framework/world/game_world_manager.h"
 #include "hud/hud_manager.h"
 #include "hud/input/input_manager.h"
-#include "engine/io/files.h"
 #include "menus/menu_manager.h"
 #include "services/audio/audio_manager.h"
 #include "services/profiles/cipher.h"

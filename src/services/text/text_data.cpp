@@ -24,7 +24,9 @@ void ReadText(pugi::xml_node element, JX_TextPack& pack) {
     const std::string_view id = element.child_value("TextID");
     const std::optional<int> maxSize = ParseInteger(element.child_value("maxSize"));
     if (id.empty() || !maxSize || element.find_child(IsEmptyTranslation)) {
-        engine::LogError("TextManager - Text '{}' of text pack {} needs a TextID, a whole maxSize and no empty translation", id, pack.Id());
+        engine::LogError(
+            "TextManager - Text '{}' of text pack {} needs a TextID, a whole maxSize and no empty translation", id,
+            pack.Id());
         return;
     }
 
@@ -49,7 +51,8 @@ Language GetLanguageFromString(std::string_view elementName) {
 
 bool ReadTextPack(std::string_view xml, JX_TextPack& pack) {
     pugi::xml_document document;
-    const auto parsed = document.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
+    const auto parsed =
+        document.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
     if (!parsed) {
         engine::LogError("TextManager - The text data is not XML: {} at byte {}", parsed.description(), parsed.offset);
         return false;

@@ -16,7 +16,8 @@ void JX_PathfindingModule::ReactivatePathfinding() const {
 
 void JX_PathfindingModule::ReactivatePathfinding(int generatorId) const {
     for (const Ref<JX_EnergyGenerator> generator : generators) {
-        if (generator && generator->IsEnabled() && generator->Owner().InstanceId() == generatorId) generator->RestartPathFinding();
+        if (generator && generator->IsEnabled() && generator->Owner().InstanceId() == generatorId)
+            generator->RestartPathFinding();
     }
 }
 

@@ -33,14 +33,16 @@ bool JX_PhysicsManager::TerrainConnectionIsPossible(Ref<JX_Terrain> a, Ref<JX_Te
 void JX_PhysicsManager::SetLevelDisabledTerrainConnections(const std::vector<Ref<JX_Terrain>>& a,
                                                            const std::vector<Ref<JX_Terrain>>& b) {
     levelDisabledTerrainConnections.clear();
-    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i) levelDisabledTerrainConnections.push_back({a[i], b[i]});
+    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+        levelDisabledTerrainConnections.push_back({a[i], b[i]});
 }
 
 Ref<JX_Terrain> JX_PhysicsManager::GetLevelTerrain(int id) const {
     return levelTerrains.at(static_cast<std::size_t>(id));
 }
 
-Ref<JX_Terrain> JX_PhysicsManager::CalculateCurrentTerrain(Vec3 position, Ref<JX_Terrain> hint, Vec2& terrainPixel) const {
+Ref<JX_Terrain> JX_PhysicsManager::CalculateCurrentTerrain(Vec3 position, Ref<JX_Terrain> hint,
+                                                           Vec2& terrainPixel) const {
     const auto firstHolder = [position](std::span<const Ref<JX_Terrain>> pieces) -> Ref<JX_Terrain> {
         for (const Ref<JX_Terrain> piece : pieces) {
             if (piece && piece->quad.IsPointInsideQuad(position)) return piece;
@@ -61,7 +63,8 @@ Ref<JX_Terrain> JX_PhysicsManager::CalculateNearestTerrain(Vec3 position) const 
                             [position](Ref<JX_Terrain> piece) { return glm::distance(piece->quad.center, position); });
 }
 
-void JX_PhysicsManager::CalculateOverlappingTerrains(const JX_Quad& quad, std::vector<Ref<JX_Terrain>>& terrains) const {
+void JX_PhysicsManager::CalculateOverlappingTerrains(const JX_Quad& quad,
+                                                     std::vector<Ref<JX_Terrain>>& terrains) const {
     terrains.clear();
     for (const Ref<JX_Terrain> piece : levelTerrains) {
         if (piece->quad.Overlaps(quad)) terrains.push_back(piece);
@@ -82,6 +85,7 @@ void JX_PhysicsManager::UpdateDynamicTerrainLoading() {
 
 void JX_PhysicsManager::RepaintAllAutoPaints() {
     for (const Ref<JX_Terrain> piece : levelTerrains) {
-        if (piece->IsReaded()) JX_GameWorldManager::Instance->RepaintAutoPaintsOfTerrain(piece, JX_Quad::NotInitialized);
+        if (piece->IsReaded())
+            JX_GameWorldManager::Instance->RepaintAutoPaintsOfTerrain(piece, JX_Quad::NotInitialized);
     }
 }

@@ -72,7 +72,8 @@ void JX_Terrain::PrecalculateNearestTerrains(int count) {
 void JX_Terrain::ForceLoadEntireTerrain() {
     if (!terrainReader || IsReaded()) return;
     if (JX_GameWorldManager::Instance->debugging) {
-        engine::LogInfo(" FORCE LOAD ENTIRE TERRAIN {} terrainReader {}", id, engine::NameOf(terrainReader->GetCurrentState()));
+        engine::LogInfo(" FORCE LOAD ENTIRE TERRAIN {} terrainReader {}", id,
+                        engine::NameOf(terrainReader->GetCurrentState()));
     }
     terrainReader->ForceLoadEntireTerrain();
 }
@@ -83,7 +84,8 @@ const engine::Image& JX_Terrain::GetPhysicsTexture() const {
 
 TerrainInfo::SlopeWindow JX_Terrain::GetSlopeWindow() const {
     const JX_PhysicsManager& physics = *JX_PhysicsManager::Instance;
-    const glm::ivec2 pixels = worldToTerrainPixelFactor * Vec2(physics.widthUsedToCalculateAngle, physics.maxAngleHeight);
+    const glm::ivec2 pixels =
+        worldToTerrainPixelFactor * Vec2(physics.widthUsedToCalculateAngle, physics.maxAngleHeight);
     return {.width = pixels.x, .maxStep = pixels.y};
 }
 
@@ -102,11 +104,13 @@ CellRect JX_Terrain::ToCells(const JX_Quad& area) const {
 
 TerrainPosition JX_Terrain::CalculateProperTerrainPositions(TerrainPosition position) const {
     if (position.x != CorrectX(position.x)) {
-        if (const auto carried = CarryAcross(position.x < 0 ? Direction::Left : Direction::Right, position)) return *carried;
+        if (const auto carried = CarryAcross(position.x < 0 ? Direction::Left : Direction::Right, position))
+            return *carried;
         position.x = CorrectX(position.x);
     }
     if (position.y != CorrectY(position.y)) {
-        if (const auto carried = CarryAcross(position.y < 0 ? Direction::Floor : Direction::Roof, position)) return *carried;
+        if (const auto carried = CarryAcross(position.y < 0 ? Direction::Floor : Direction::Roof, position))
+            return *carried;
         position.y = CorrectY(position.y);
     }
     return position;
@@ -122,10 +126,12 @@ std::optional<TerrainPosition> JX_Terrain::CarryAcross(Direction side, TerrainPo
                                         : near->GetMinPosition()[across] < GetMinPosition()[across];
         if (!liesBeyond || !near->IsReaded()) continue;
 
-        const glm::ivec2 displacement = Vec2(GetMaxPosition() - near->GetMaxPosition()) * near->worldToTerrainPixelFactor;
+        const glm::ivec2 displacement =
+            Vec2(GetMaxPosition() - near->GetMaxPosition()) * near->worldToTerrainPixelFactor;
         glm::ivec2 cell = glm::ivec2(position.x, position.y) + displacement;
         cell[across] = forward ? 0 : near->size[across] - 1;
-        if (cell[along] > 0 && cell[along] < near->size[along]) return TerrainPosition{cell.x, cell.y, near->terrainReader};
+        if (cell[along] > 0 && cell[along] < near->size[along])
+            return TerrainPosition{cell.x, cell.y, near->terrainReader};
     }
     return std::nullopt;
 }
@@ -162,5 +168,6 @@ void JX_Terrain::UpdateDebugView() {
     elapsedTimeSinceLastDebugUpdate += engine::DeltaTime();
     if (elapsedTimeSinceLastDebugUpdate <= updateDebugTime) return;
     elapsedTimeSinceLastDebugUpdate = 0;
-    GetComponent<engine::MeshRenderer>()->OwnMaterial()->SetTexture(engine::Texture::FromImage(terrainReader->GeneratePhysicsDebugTexture()));
+    GetComponent<engine::MeshRenderer>()->OwnMaterial()->SetTexture(
+        engine::Texture::FromImage(terrainReader->GeneratePhysicsDebugTexture()));
 }

@@ -64,9 +64,12 @@ bool JX_Terrain::IsWorthPainting(glm::ivec2 pixel) const {
 
 StampResult JX_Terrain::PaintLine(glm::ivec2 from, glm::ivec2 to, TerrainColor& paintSpriteColor) {
     const JX_BrushManager& brushes = *JX_BrushManager::Instance;
-    const BrushStamp stamp{.color = brushes.GetSelectedBrushTerrainColor(), .doRecentVertexAnimation = true, .usePainting = true};
-    const float detail = static_cast<float>(size.x) / static_cast<float>(JX_PhysicsManager::Instance->maxTerrainTextureSize);
-    const int spacing = std::max(static_cast<int>(brushes.brushSeparationFactor * brushes.GetBrushSize().x * detail), 1);
+    const BrushStamp stamp{
+        .color = brushes.GetSelectedBrushTerrainColor(), .doRecentVertexAnimation = true, .usePainting = true};
+    const float detail =
+        static_cast<float>(size.x) / static_cast<float>(JX_PhysicsManager::Instance->maxTerrainTextureSize);
+    const int spacing =
+        std::max(static_cast<int>(brushes.brushSeparationFactor * brushes.GetBrushSize().x * detail), 1);
 
     StampResult line;
     int walked = 0;
@@ -120,7 +123,8 @@ StampResult JX_Terrain::Stamp(glm::ivec2 pixel, const BrushStamp& stamp, Terrain
 }
 
 StampResult JX_Terrain::Erase(const StampArea& area, const BrushStamp& stamp, JX_TerrainPainter& painter) {
-    const JX_Quad erased = PaintRect{area.world.min - terrainPixelToWorldFactor, area.world.max - terrainPixelToWorldFactor}.ToQuad();
+    const JX_Quad erased =
+        PaintRect{area.world.min - terrainPixelToWorldFactor, area.world.max - terrainPixelToWorldFactor}.ToQuad();
     if (!totalRemovePaintQuad.IsInitialized()) totalRemovePaintQuad = erased;
     totalRemovePaintQuad.AddQuadToTotalArea(erased);
 
@@ -136,7 +140,8 @@ void JX_Terrain::Spill(glm::ivec2 pixel, CellRect cells, int reach, BrushStamp s
     stamp.autoPaintToUseInstead = nullptr;
     const auto spillToward = [&](int dx, int dy) {
         const TerrainPosition landing = CalculateProperTerrainPositions({pixel.x + dx, pixel.y + dy, terrainReader});
-        if (landing.reader != terrainReader) landing.reader->GetTerrain()->PaintBrush({landing.x, landing.y}, stamp, paintSpriteColor);
+        if (landing.reader != terrainReader)
+            landing.reader->GetTerrain()->PaintBrush({landing.x, landing.y}, stamp, paintSpriteColor);
     };
     if (cells.min.x < 0) spillToward(-reach, 0);
     if (cells.max.x >= size.x) spillToward(reach, 0);

@@ -117,13 +117,15 @@ void TerrainStreamer::RetuneBudget() {
 }
 
 std::string TerrainStreamer::GetTerrainInfo() const {
-    std::string text = fmt::format("Current Zezo Terrain {}\nMin Read FrameRate {} Read Ratio {}\n",
-                                   lastTerrainId < 0 ? "-NONE-" : std::to_string(lastTerrainId), currentMinFramerate,
-                                   readRatio < 0 ? "-ALL READ-" : fmt::format("{} %", static_cast<int>(readRatio * 100)));
+    std::string text =
+        fmt::format("Current Zezo Terrain {}\nMin Read FrameRate {} Read Ratio {}\n",
+                    lastTerrainId < 0 ? "-NONE-" : std::to_string(lastTerrainId), currentMinFramerate,
+                    readRatio < 0 ? "-ALL READ-" : fmt::format("{} %", static_cast<int>(readRatio * 100)));
     for (int slot = 0; const TerrainTextureReader& reader : terrainTextArray) {
         text += fmt::format("TextureReader {} <-> ", slot++);
         const Ref<JX_Terrain> piece = reader.GetTerrain();
-        text += piece ? fmt::format("Terrain {} {} {}\n", piece->id, engine::NameOf(reader.GetCurrentState()), reader.GetReadingPercentage())
+        text += piece ? fmt::format("Terrain {} {} {}\n", piece->id, engine::NameOf(reader.GetCurrentState()),
+                                    reader.GetReadingPercentage())
                       : "Empty\n";
     }
     return text;

@@ -34,7 +34,15 @@ bool IsOpen(TerrainCell cell) {
 
 engine::Pixel DebugPixel(TerrainCell cell) {
     // By TerrainColor.
-    static const std::array<Vec3, 9> kColors{{{1, 1, 1}, {0, 0, 0}, {0, 0, 1}, {1, 0, 0}, {1, 0.92f, 0.016f}, {0, 1, 0}, {0.4f, 0.2f, 0.2f}, {1, 0, 1}, {0.5f, 0.5f, 0.5f}}};
+    static const std::array<Vec3, 9> kColors{{{1, 1, 1},
+                                              {0, 0, 0},
+                                              {0, 0, 1},
+                                              {1, 0, 0},
+                                              {1, 0.92f, 0.016f},
+                                              {0, 1, 0},
+                                              {0.4f, 0.2f, 0.2f},
+                                              {1, 0, 1},
+                                              {0.5f, 0.5f, 0.5f}}};
     Vec3 color = kColors[static_cast<std::size_t>(cell.Color())];
     switch (cell.Border()) {
         case TerrainBorder::Border: color = (color + Vec3(1, 0, 0)) / 2.0f; break;
@@ -49,7 +57,9 @@ engine::Pixel DebugPixel(TerrainCell cell) {
 }  // namespace
 
 TerrainCell TerrainTextureReader::BasicColorToChar(engine::Pixel pixel) {
-    return std::ranges::min(kSwatches, {}, [pixel](const Swatch& swatch) { return SquaredDistance(swatch.pixel, pixel); }).cell;
+    return std::ranges::min(kSwatches, {},
+                            [pixel](const Swatch& swatch) { return SquaredDistance(swatch.pixel, pixel); })
+        .cell;
 }
 
 void TerrainTextureReader::SetCurrentTerrain(Ref<JX_Terrain> piece) {
@@ -127,7 +137,8 @@ void TerrainTextureReader::MarkBorders(int y) {
         if (row[x] == kPlainAir) continue;
         const bool nextToOpen = hasOpenCell(CorrectX(x - 1)) || hasOpenCell(x) || hasOpenCell(CorrectX(x + 1));
         if (!nextToOpen) continue;
-        row[x] = {row[x].Color(), row[x].HasPhysicsEffect() ? TerrainBorder::Border : TerrainBorder::NoPhysicsEffectBorder};
+        row[x] = {row[x].Color(),
+                  row[x].HasPhysicsEffect() ? TerrainBorder::Border : TerrainBorder::NoPhysicsEffectBorder};
     }
 }
 
@@ -177,7 +188,8 @@ std::string TerrainTextureReader::GetReadingPercentage() const {
     const auto percent = [](float fraction) { return fmt::format("{} %", static_cast<int>(fraction * 100)); };
     switch (state) {
         case State::ReadingTexture:
-        case State::CalculatingBorders: return percent(static_cast<float>(whereImY) / static_cast<float>(currentHeight));
+        case State::CalculatingBorders:
+            return percent(static_cast<float>(whereImY) / static_cast<float>(currentHeight));
         case State::GeneratePhysics: return percent(terrainInfo.LoadedFraction());
         case State::CalculatingAngles: return percent(terrainInfo.AnglesFraction());
         default: return {};

@@ -48,64 +48,64 @@ void TintAura(TerrainColor color) {
 
 void JX_BrushManager::Describe(engine::Schema<JX_BrushManager>& schema) {
     schema.Field("defaultBrushColor", &JX_BrushManager::defaultBrushColor)
-.Field("auraColorWhenNoPalette", &JX_BrushManager::auraColorWhenNoPalette)
-.Required("blueBrush", &JX_BrushManager::blueBrush)
-.Required("redBrush", &JX_BrushManager::redBrush)
-.Required("greenBrush", &JX_BrushManager::greenBrush)
-.Required("brownBrush", &JX_BrushManager::brownBrush)
-.Required("yellowBrush", &JX_BrushManager::yellowBrush)
-.Required("eraserBrush", &JX_BrushManager::eraserBrush)
-.Field("maxPainting", &JX_BrushManager::maxPainting)
-.Field("brushWidth", &JX_BrushManager::brushWidth)
-.Field("brushHeight", &JX_BrushManager::brushHeight)
-.Field("eraserWidth", &JX_BrushManager::eraserWidth)
-.Field("eraserHeight", &JX_BrushManager::eraserHeight)
-.Field("brushSeparationFactor", &JX_BrushManager::brushSeparationFactor)
-.Field("maxBrushDistancePerFrame", &JX_BrushManager::maxBrushDistancePerFrame)
-.Field("minPaintDisplacement", &JX_BrushManager::minPaintDisplacement)
-.Field("paintBetweenTerrainsMargin", &JX_BrushManager::paintBetweenTerrainsMargin)
-.Required("brushPhysicsTexture", &JX_BrushManager::brushPhysicsTexture)
-.Field("brushAlphaMaskMinAlpha", &JX_BrushManager::brushAlphaMaskMinAlpha)
-.Field("alphaMaskResolutionFactor", &JX_BrushManager::alphaMaskResolutionFactor)
-.Field("brushTextureWidth", &JX_BrushManager::brushTextureWidth)
-.Field("brushTextureHeight", &JX_BrushManager::brushTextureHeight)
-.Field("interestingBorder", &JX_BrushManager::interestingBorder)
-.Required("paintTemplate", &JX_BrushManager::paintTemplate)
-.Field("preCreatedPaintsForTerrainPainters", &JX_BrushManager::preCreatedPaintsForTerrainPainters)
-.Field("maxPaintsPerObject", &JX_BrushManager::maxPaintsPerObject)
-.Field("paintBordersGraphicsActivated", &JX_BrushManager::paintBordersGraphicsActivated)
-.Field("borderScale", &JX_BrushManager::borderScale)
-.Field("borderVarianceX", &JX_BrushManager::borderVarianceX)
-.Field("borderVarianceY", &JX_BrushManager::borderVarianceY)
-.Field("removeBordersExtraQuadSizeFactor", &JX_BrushManager::removeBordersExtraQuadSizeFactor)
-.Field("brushZ", &JX_BrushManager::brushZ)
-.Field("zIncr", &JX_BrushManager::zIncr)
-.Field("borderZDisplacement", &JX_BrushManager::borderZDisplacement)
-.Field("permanentPaintingZDisplacement", &JX_BrushManager::permanentPaintingZDisplacement)
-.Field("removedBrushZ", &JX_BrushManager::removedBrushZ)
-.Field("recentAddedDecreaseSpeed", &JX_BrushManager::recentAddedDecreaseSpeed)
-.Field("minRecentPaintedIncr", &JX_BrushManager::minRecentPaintedIncr)
-.Field("recentAddedExtraSizeFactorX", &JX_BrushManager::recentAddedExtraSizeFactorX)
-.Field("recentAddedExtraSizeFactorY", &JX_BrushManager::recentAddedExtraSizeFactorY)
-.Field("removingSpeed", &JX_BrushManager::removingSpeed)
-.Field("removingDistance", &JX_BrushManager::removingDistance)
-.Field("removingPaintingsZ", &JX_BrushManager::removingPaintingsZ)
-.Field("maxNumberOfRemovingPaintingsAddedPerFrame", &JX_BrushManager::maxNumberOfRemovingPaintingsAddedPerFrame)
-.Field("maxParticlesCreatedWhenRemovingQuad", &JX_BrushManager::maxParticlesCreatedWhenRemovingQuad)
-.Field("brushParticleSize", &JX_BrushManager::brushParticleSize)
-.Field("brushParticlesSizeRandomization", &JX_BrushManager::brushParticlesSizeRandomization)
-.Field("brushParticleEffectZ", &JX_BrushManager::brushParticleEffectZ)
-.Field("timeBetweenPaintParticles", &JX_BrushManager::timeBetweenPaintParticles)
-.Field("erasingParticleRelativeSize", &JX_BrushManager::erasingParticleRelativeSize)
-.Field("particlesMovingSpeed", &JX_BrushManager::particlesMovingSpeed)
-.Field("flashingAmount", &JX_BrushManager::flashingAmount)
-.Field("flashSpeed", &JX_BrushManager::flashSpeed)
-.Field("flashAutoPaintOnVoidDistance", &JX_BrushManager::flashAutoPaintOnVoidDistance)
-.Field("maxNumRepaintsAutopaintPerFrame", &JX_BrushManager::maxNumRepaintsAutopaintPerFrame)
-.Field("mouseDisplacementGameCursor", &JX_BrushManager::mouseDisplacementGameCursor)
-.Field("mouseDisplacementMenuCursor", &JX_BrushManager::mouseDisplacementMenuCursor)
-.Field("mouseDisplacementShyphonithCursor", &JX_BrushManager::mouseDisplacementShyphonithCursor)
-.Field("mouseDisplacementVaccumoreCursor", &JX_BrushManager::mouseDisplacementVaccumoreCursor)
+        .Field("auraColorWhenNoPalette", &JX_BrushManager::auraColorWhenNoPalette)
+        .Required("blueBrush", &JX_BrushManager::blueBrush)
+        .Required("redBrush", &JX_BrushManager::redBrush)
+        .Required("greenBrush", &JX_BrushManager::greenBrush)
+        .Required("brownBrush", &JX_BrushManager::brownBrush)
+        .Required("yellowBrush", &JX_BrushManager::yellowBrush)
+        .Required("eraserBrush", &JX_BrushManager::eraserBrush)
+        .Field("maxPainting", &JX_BrushManager::maxPainting)
+        .Field("brushWidth", &JX_BrushManager::brushWidth)
+        .Field("brushHeight", &JX_BrushManager::brushHeight)
+        .Field("eraserWidth", &JX_BrushManager::eraserWidth)
+        .Field("eraserHeight", &JX_BrushManager::eraserHeight)
+        .Field("brushSeparationFactor", &JX_BrushManager::brushSeparationFactor)
+        .Field("maxBrushDistancePerFrame", &JX_BrushManager::maxBrushDistancePerFrame)
+        .Field("minPaintDisplacement", &JX_BrushManager::minPaintDisplacement)
+        .Field("paintBetweenTerrainsMargin", &JX_BrushManager::paintBetweenTerrainsMargin)
+        .Required("brushPhysicsTexture", &JX_BrushManager::brushPhysicsTexture)
+        .Field("brushAlphaMaskMinAlpha", &JX_BrushManager::brushAlphaMaskMinAlpha)
+        .Field("alphaMaskResolutionFactor", &JX_BrushManager::alphaMaskResolutionFactor)
+        .Field("brushTextureWidth", &JX_BrushManager::brushTextureWidth)
+        .Field("brushTextureHeight", &JX_BrushManager::brushTextureHeight)
+        .Field("interestingBorder", &JX_BrushManager::interestingBorder)
+        .Required("paintTemplate", &JX_BrushManager::paintTemplate)
+        .Field("preCreatedPaintsForTerrainPainters", &JX_BrushManager::preCreatedPaintsForTerrainPainters)
+        .Field("maxPaintsPerObject", &JX_BrushManager::maxPaintsPerObject)
+        .Field("paintBordersGraphicsActivated", &JX_BrushManager::paintBordersGraphicsActivated)
+        .Field("borderScale", &JX_BrushManager::borderScale)
+        .Field("borderVarianceX", &JX_BrushManager::borderVarianceX)
+        .Field("borderVarianceY", &JX_BrushManager::borderVarianceY)
+        .Field("removeBordersExtraQuadSizeFactor", &JX_BrushManager::removeBordersExtraQuadSizeFactor)
+        .Field("brushZ", &JX_BrushManager::brushZ)
+        .Field("zIncr", &JX_BrushManager::zIncr)
+        .Field("borderZDisplacement", &JX_BrushManager::borderZDisplacement)
+        .Field("permanentPaintingZDisplacement", &JX_BrushManager::permanentPaintingZDisplacement)
+        .Field("removedBrushZ", &JX_BrushManager::removedBrushZ)
+        .Field("recentAddedDecreaseSpeed", &JX_BrushManager::recentAddedDecreaseSpeed)
+        .Field("minRecentPaintedIncr", &JX_BrushManager::minRecentPaintedIncr)
+        .Field("recentAddedExtraSizeFactorX", &JX_BrushManager::recentAddedExtraSizeFactorX)
+        .Field("recentAddedExtraSizeFactorY", &JX_BrushManager::recentAddedExtraSizeFactorY)
+        .Field("removingSpeed", &JX_BrushManager::removingSpeed)
+        .Field("removingDistance", &JX_BrushManager::removingDistance)
+        .Field("removingPaintingsZ", &JX_BrushManager::removingPaintingsZ)
+        .Field("maxNumberOfRemovingPaintingsAddedPerFrame", &JX_BrushManager::maxNumberOfRemovingPaintingsAddedPerFrame)
+        .Field("maxParticlesCreatedWhenRemovingQuad", &JX_BrushManager::maxParticlesCreatedWhenRemovingQuad)
+        .Field("brushParticleSize", &JX_BrushManager::brushParticleSize)
+        .Field("brushParticlesSizeRandomization", &JX_BrushManager::brushParticlesSizeRandomization)
+        .Field("brushParticleEffectZ", &JX_BrushManager::brushParticleEffectZ)
+        .Field("timeBetweenPaintParticles", &JX_BrushManager::timeBetweenPaintParticles)
+        .Field("erasingParticleRelativeSize", &JX_BrushManager::erasingParticleRelativeSize)
+        .Field("particlesMovingSpeed", &JX_BrushManager::particlesMovingSpeed)
+        .Field("flashingAmount", &JX_BrushManager::flashingAmount)
+        .Field("flashSpeed", &JX_BrushManager::flashSpeed)
+        .Field("flashAutoPaintOnVoidDistance", &JX_BrushManager::flashAutoPaintOnVoidDistance)
+        .Field("maxNumRepaintsAutopaintPerFrame", &JX_BrushManager::maxNumRepaintsAutopaintPerFrame)
+        .Field("mouseDisplacementGameCursor", &JX_BrushManager::mouseDisplacementGameCursor)
+        .Field("mouseDisplacementMenuCursor", &JX_BrushManager::mouseDisplacementMenuCursor)
+        .Field("mouseDisplacementShyphonithCursor", &JX_BrushManager::mouseDisplacementShyphonithCursor)
+        .Field("mouseDisplacementVaccumoreCursor", &JX_BrushManager::mouseDisplacementVaccumoreCursor)
         .Rule("needs a supply of paint", [](const JX_BrushManager& manager) { return manager.maxPainting > 0; })
         .On(msg::EndLevel, &JX_BrushManager::FinishAllParticles);
 }
@@ -174,7 +174,8 @@ void JX_BrushManager::OnUpdate() {
     terrainPainter->UpdatePaintings();
     currentNumberOfRemovingPaintingsAddedThisFrame = 0;
     hasTouchedPaintableLastFrame = JX_PhysicsManager::Instance->HasTouchedPaintableLastFrame();
-    currentTimeBetweenPaintParticles = std::min(currentTimeBetweenPaintParticles + engine::DeltaTime(), timeBetweenPaintParticles);
+    currentTimeBetweenPaintParticles =
+        std::min(currentTimeBetweenPaintParticles + engine::DeltaTime(), timeBetweenPaintParticles);
 }
 
 void JX_BrushManager::SetSelectedBrushColor(TerrainColor color) {
@@ -227,7 +228,8 @@ void JX_BrushManager::ChangeRemainingPainting(int amount) {
     remainingPainting = std::clamp(remainingPainting + static_cast<float>(amount), 0.0f, maxPainting);
     // The eraser's bar is always full.
     JX_HudPalette& palette = *JX_HudPalette::Instance;
-    if (palette.GetCurrentColor() != TerrainColor::Black) palette.SetRemainingPainting(GetRemainingPaintingPercentage());
+    if (palette.GetCurrentColor() != TerrainColor::Black)
+        palette.SetRemainingPainting(GetRemainingPaintingPercentage());
 }
 
 void JX_BrushManager::RefillPainting() {
@@ -236,7 +238,8 @@ void JX_BrushManager::RefillPainting() {
 }
 
 bool JX_BrushManager::CanPaint() const {
-    return JX_HudPalette::Instance->isAddedToHudManager && (remainingPainting > 0 || selectedColor == TerrainColor::Black);
+    return JX_HudPalette::Instance->isAddedToHudManager &&
+           (remainingPainting > 0 || selectedColor == TerrainColor::Black);
 }
 
 void JX_BrushManager::CalculateAlphaMask() {
@@ -245,7 +248,8 @@ void JX_BrushManager::CalculateAlphaMask() {
     alphaMask.clear();
     for (int row = 0; row < alphaMaskSize.y; ++row) {
         for (int column = 0; column < alphaMaskSize.x; ++column) {
-            const engine::Pixel texel = shape.At(column * shape.width / alphaMaskSize.x, row * shape.height / alphaMaskSize.y);
+            const engine::Pixel texel =
+                shape.At(column * shape.width / alphaMaskSize.x, row * shape.height / alphaMaskSize.y);
             alphaMask.push_back(static_cast<float>(texel.a) / 255 > brushAlphaMaskMinAlpha);
         }
     }

@@ -139,7 +139,8 @@ void JX_BrushManager::ChangeMouseVisible(bool visible) {
     if (!std::exchange(mMouseVisible, visible)) UpdateMouse();
 }
 
-void JX_BrushManager::ChangeMouseCursor(Ref<Object> newCursor, bool swapMeshes, std::shared_ptr<engine::Mesh> unholdMesh,
+void JX_BrushManager::ChangeMouseCursor(Ref<Object> newCursor, bool swapMeshes,
+                                        std::shared_ptr<engine::Mesh> unholdMesh,
                                         std::shared_ptr<engine::Mesh> holdMesh) {
     SwitchOff(std::exchange(cursor, newCursor));
     SwitchOff(cursor);

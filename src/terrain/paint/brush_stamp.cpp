@@ -114,7 +114,8 @@ StampArea::StampArea(const JX_Terrain& terrain, glm::ivec2 center, Vec2 brushSiz
 
 StampResult StampColor(const JX_Terrain& terrain, const StampArea& area, const BrushStamp& stamp,
                        JX_TerrainPainter& painter) {
-    if (stamp.color != TerrainColor::Yellow) JX_PhysicsManager::Instance->CheckIfElectricityPathHasBeenCut(area.world.ToQuad());
+    if (stamp.color != TerrainColor::Yellow)
+        JX_PhysicsManager::Instance->CheckIfElectricityPathHasBeenCut(area.world.ToQuad());
 
     StampScan scan(terrain, area, stamp, painter);
     const StampResult result = scan.ColorCells();

@@ -16,7 +16,8 @@ void JX_Creator::Describe(engine::Schema<JX_Creator>& schema) {
 void JX_Creator::Initialize() {
     const JX_BrushManager& brushes = *JX_BrushManager::Instance;
     terrainPainter = GetComponent<JX_TerrainPainter>();
-    terrainPainter->InitializeTerrainPainter(brushes.removingSpeed, brushes.removingDistance, true, paintingsZDisplacement, paintHint);
+    terrainPainter->InitializeTerrainPainter(brushes.removingSpeed, brushes.removingDistance, true,
+                                             paintingsZDisplacement, paintHint);
     old = Owner().Position();
     JX_Logic::Initialize();
 }
@@ -50,7 +51,8 @@ void JX_Creator::LeaveTrail() {
         terrainPainter->ApplyChanges();
     } else {
         const JX_BrushManager& brushes = *JX_BrushManager::Instance;
-        brushes.CreatePaintParticle({position, brushes.GetCurrentBrushZ(false) + paintingsZDisplacement}, TerrainColor::Black);
+        brushes.CreatePaintParticle({position, brushes.GetCurrentBrushZ(false) + paintingsZDisplacement},
+                                    TerrainColor::Black);
     }
 }
 

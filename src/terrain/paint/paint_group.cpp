@@ -5,13 +5,17 @@
 
 JX_PaintGroup::JX_PaintGroup(TerrainColor color, std::shared_ptr<engine::Material> material,
                              engine::Template paintTemplate, float removingDistance)
-    : color(color), paintMaterial(std::move(material)), paintTemplate(std::move(paintTemplate)), removingDistance(removingDistance) {}
+    : color(color),
+      paintMaterial(std::move(material)),
+      paintTemplate(std::move(paintTemplate)),
+      removingDistance(removingDistance) {}
 
 Ref<JX_Paint> JX_PaintGroup::FindEmptySlotOrCreateNewPaint() {
     const auto empty = std::ranges::find_if(paints, [](Ref<JX_Paint> paint) { return paint && paint->IsEmpty(); });
     if (empty != paints.end()) return currentPaint = *empty;
 
-    currentPaint = paintTemplate ? JX_Paint::Create(paintTemplate) : JX_BrushManager::Instance->GetPaintFromPoolOrCreateNewOne();
+    currentPaint =
+        paintTemplate ? JX_Paint::Create(paintTemplate) : JX_BrushManager::Instance->GetPaintFromPoolOrCreateNewOne();
     currentPaint->Initialize(color, removingDistance);
     currentPaint->SetMaterial(paintMaterial);
     return paints.emplace_back(currentPaint);

@@ -3,7 +3,8 @@
 #include "terrain/paint/brush_manager.h"
 
 void JX_PaintHint::Describe(engine::Schema<JX_PaintHint>& schema) {
-    schema.Field("hintDecreaseFactor", &JX_PaintHint::hintDecreaseFactor).Field("extraWaitSize", &JX_PaintHint::extraWaitSize);
+    schema.Field("hintDecreaseFactor", &JX_PaintHint::hintDecreaseFactor)
+        .Field("extraWaitSize", &JX_PaintHint::extraWaitSize);
 }
 
 float JX_PaintHint::GetDecreaseSpeed() const {

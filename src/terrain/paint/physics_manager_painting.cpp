@@ -34,8 +34,9 @@ bool JX_PhysicsManager::PaintPoint(Vec3 worldPoint, TerrainColor color, bool doR
 
 bool JX_PhysicsManager::RemovePaintingsInsideQuad(RemovePaintingsMode mode, const JX_Quad& removeQuad, bool usePainting,
                                                   bool brushSizeMargin, float radiumToUseInsteadQuad,
-                                                  Ref<JX_Logic> logicToRemovePaints, bool createParticleWhenRemovingQuad,
-                                                  bool removeOnlyOneColor, TerrainColor colorToRemove) {
+                                                  Ref<JX_Logic> logicToRemovePaints,
+                                                  bool createParticleWhenRemovingQuad, bool removeOnlyOneColor,
+                                                  TerrainColor colorToRemove) {
     const PaintRemoval removal{.area = removeQuad,
                                .radius = radiumToUseInsteadQuad,
                                .onlyColor = removeOnlyOneColor ? std::optional(colorToRemove) : std::nullopt,
@@ -50,9 +51,10 @@ bool JX_PhysicsManager::RemovePaintingsInsideQuad(RemovePaintingsMode mode, cons
     return removedAny;
 }
 
-bool JX_PhysicsManager::RemovePaintingsOutsideQuad(RemovePaintingsMode mode, const JX_Quad& removeQuad, bool usePainting,
-                                                   bool brushSizeMargin, float radiumToUseInsteadQuad,
-                                                   Ref<JX_Logic> logicToRemovePaints, bool createParticleWhenRemovingQuad) {
+bool JX_PhysicsManager::RemovePaintingsOutsideQuad(RemovePaintingsMode mode, const JX_Quad& removeQuad,
+                                                   bool usePainting, bool brushSizeMargin, float radiumToUseInsteadQuad,
+                                                   Ref<JX_Logic> logicToRemovePaints,
+                                                   bool createParticleWhenRemovingQuad) {
     const PaintRemoval removal{.area = removeQuad,
                                .radius = radiumToUseInsteadQuad,
                                .brushSizeMargin = brushSizeMargin,

@@ -45,31 +45,39 @@ void JX_TerrainPainter::InitializeTerrainPainter(float removeSpeed, float removi
 
 void JX_TerrainPainter::PaintQuad(TerrainColor color, bool doRecentVertexAnimation, Vec2 position) {
     const JX_BrushManager& brushes = *JX_BrushManager::Instance;
-    PaintQuad(color, doRecentVertexAnimation, PaintRect::Around(position, brushes.GetBrushSize()), brushes.CalculateTextureCoords());
+    PaintQuad(color, doRecentVertexAnimation, PaintRect::Around(position, brushes.GetBrushSize()),
+              brushes.CalculateTextureCoords());
 }
 
-void JX_TerrainPainter::PaintQuad(TerrainColor color, bool doRecentVertexAnimation, const PaintRect& rect, const PaintRect& uv) {
+void JX_TerrainPainter::PaintQuad(TerrainColor color, bool doRecentVertexAnimation, const PaintRect& rect,
+                                  const PaintRect& uv) {
     quadsToPaint.push_back({color, rect, uv, doRecentVertexAnimation, quadsToPaint.empty()});
 }
 
-void JX_TerrainPainter::PaintBorder(TerrainColor color, bool doRecentVertexAnimation, const PaintRect& cell, Direction side) {
+void JX_TerrainPainter::PaintBorder(TerrainColor color, bool doRecentVertexAnimation, const PaintRect& cell,
+                                    Direction side) {
     const JX_BrushManager& brushes = *JX_BrushManager::Instance;
     const Vec2 jitter{engine::RandomValue() - 0.5f, engine::RandomValue() - 0.5f};
-    const Vec2 center = cell.Center() - cell.Size() * Vec2(0.5f, 0.25f) + Vec2(brushes.borderVarianceX, brushes.borderVarianceY) + jitter;
-    bordersToPaint.push_back({color, PaintRect::Around(center, cell.Size() + brushes.borderScale), RandomRimCell(side), doRecentVertexAnimation});
+    const Vec2 center = cell.Center() - cell.Size() * Vec2(0.5f, 0.25f) +
+                        Vec2(brushes.borderVarianceX, brushes.borderVarianceY) + jitter;
+    bordersToPaint.push_back({color, PaintRect::Around(center, cell.Size() + brushes.borderScale), RandomRimCell(side),
+                              doRecentVertexAnimation});
 }
 
-void JX_TerrainPainter::PaintRemovingQuad(TerrainColor color, bool doRecentVertexAnimation, Vec2 position, Ref<Object> target) {
+void JX_TerrainPainter::PaintRemovingQuad(TerrainColor color, bool doRecentVertexAnimation, Vec2 position,
+                                          Ref<Object> target) {
     if (!target || !paintGroups.byInk.contains(color)) return;
     const JX_BrushManager& brushes = *JX_BrushManager::Instance;
-    removingQuadsToPaint.push_back({color, PaintRect::Around(position, brushes.GetBrushSize()), brushes.CalculateTextureCoords(), doRecentVertexAnimation, true, target});
+    removingQuadsToPaint.push_back({color, PaintRect::Around(position, brushes.GetBrushSize()),
+                                    brushes.CalculateTextureCoords(), doRecentVertexAnimation, true, target});
 }
 
 void JX_TerrainPainter::ApplyChanges() {
     for (const JX_PaintQuad& quad : quadsToPaint) AddQuadToGroups(quad, false);
     for (const JX_PaintQuad& quad : bordersToPaint) AddQuadToGroups(quad, true);
     RemoveOldColorBordersNearQuad();
-    for (const JX_PaintQuad& quad : removingQuadsToPaint) AddQuad(paintGroups, quad, JX_BrushManager::Instance->removingPaintingsZ);
+    for (const JX_PaintQuad& quad : removingQuadsToPaint)
+        AddQuad(paintGroups, quad, JX_BrushManager::Instance->removingPaintingsZ);
     ClearQueues();
 }
 
@@ -88,7 +96,8 @@ void JX_TerrainPainter::AddQuadToGroups(const JX_PaintQuad& quad, bool isBorder)
 
     JX_BrushManager& brushes = *JX_BrushManager::Instance;
     const float permanentShift = isPermanentPainting ? -brushes.permanentPaintingZDisplacement : 0;
-    AddQuad(isBorder ? paintBorders : paintGroups, quad, brushes.GetCurrentBrushZ(isBorder) + zDisplacement + permanentShift);
+    AddQuad(isBorder ? paintBorders : paintGroups, quad,
+            brushes.GetCurrentBrushZ(isBorder) + zDisplacement + permanentShift);
     brushes.IncrBrushZ();
 }
 
@@ -107,7 +116,9 @@ void JX_TerrainPainter::AddQuad(Coat& coat, const JX_PaintQuad& quad, float z) {
 void JX_TerrainPainter::RemoveOldColorBordersNearQuad() {
     if (bordersToPaint.empty()) return;
     const float reach = JX_BrushManager::Instance->removeBordersExtraQuadSizeFactor;
-    const auto areaOf = [reach](const JX_PaintQuad& quad) { return PaintRect::Around(quad.rect.Center(), quad.rect.Size() * reach).ToQuad(); };
+    const auto areaOf = [reach](const JX_PaintQuad& quad) {
+        return PaintRect::Around(quad.rect.Center(), quad.rect.Size() * reach).ToQuad();
+    };
     JX_Quad wholeArea = areaOf(bordersToPaint.front());
     for (const JX_PaintQuad& quad : bordersToPaint) wholeArea.AddQuadToTotalArea(areaOf(quad));
 
@@ -129,7 +140,8 @@ int JX_TerrainPainter::RemovePaints(const PaintRemoval& removal) {
     int removed = 0;
     paintGroups.ForEachPaint([&](JX_Paint& paint) {
         if (removal.onlyColor && removal.onlyColor != paint.GetColor()) return;
-        if (removal.radius > 0 || paint.QuadOverlapsBounds(removal.area)) removed += paint.RemoveGeometryInsideQuad(removal);
+        if (removal.radius > 0 || paint.QuadOverlapsBounds(removal.area))
+            removed += paint.RemoveGeometryInsideQuad(removal);
     });
     if (removal.onlyColor.value_or(TerrainColor::Yellow) == TerrainColor::Yellow) {
         JX_PhysicsManager::Instance->CheckIfElectricityPathHasBeenCut(removal.area);
@@ -181,16 +193,20 @@ bool JX_TerrainPainter::IsEmpty() const {
 }
 
 bool JX_TerrainPainter::HasPaintingsOfColor(TerrainColor color) const {
-    return paintGroups.byInk.contains(color) && !(paintGroups.byInk.at(color).IsEmpty() && paintBorders.byInk.at(color).IsEmpty());
+    return paintGroups.byInk.contains(color) &&
+           !(paintGroups.byInk.at(color).IsEmpty() && paintBorders.byInk.at(color).IsEmpty());
 }
 
 bool JX_TerrainPainter::HasPaintingInsideRadium(Vec3 center, float radius) const {
-    return std::ranges::any_of(paintGroups.paintsSortedByZ, [&](Ref<JX_Paint> paint) { return paint && paint->HasPaintingInsideRadium(center, radius); });
+    return std::ranges::any_of(paintGroups.paintsSortedByZ, [&](Ref<JX_Paint> paint) {
+        return paint && paint->HasPaintingInsideRadium(center, radius);
+    });
 }
 
 void JX_TerrainPainter::SetVisible(bool value) {
     visible = value;
-    for (const Coat* coat : {&paintGroups, &paintBorders}) coat->ForEachPaint([value](JX_Paint& paint) { paint.SetVisible(value); });
+    for (const Coat* coat : {&paintGroups, &paintBorders})
+        coat->ForEachPaint([value](JX_Paint& paint) { paint.SetVisible(value); });
 }
 
 void JX_TerrainPainter::SetFlashingAmount(float amount) {

@@ -79,7 +79,8 @@ std::string SaveBlotLayer(const Layout& layout, const std::string& scene, const 
     const Box box = InWorld(mask.corner, mask.image.size);
     return fmt::format(
         "    - {{template: BlotLayer, name: Blot, at: [0, 0, -7], set: {{MeshRenderer: {{mesh: {}, material: {{shader: "
-        "Blot, picture: scenery/swirl, _MainTex2: {{picture: scenery/swirl}}, _Mask: {{picture: {}, tiling: {}, offset: "
+        "Blot, picture: scenery/swirl, _MainTex2: {{picture: scenery/swirl}}, _Mask: {{picture: {}, tiling: {}, "
+        "offset: "
         "{}}}}}}}}}}}\n",
         MeshOf(Cover(mask)), texture, Pair(1.0f / box.size), Pair(-box.corner / box.size));
 }

@@ -37,7 +37,8 @@ float Hem(const Theme::Crust& crust, vec2 point, Noise noise) {
         case Theme::Crust::Hem::Scalloped: return 0.6f + (0.3f + 0.25f * length) * std::sqrt(1 - across * across);
         case Theme::Crust::Hem::Toothed: return 0.65f + (0.25f + 0.6f * length * length) * (1 - std::abs(across));
         case Theme::Crust::Hem::Dripping:
-            return 0.7f + 1.5f * length * length * length * glm::smoothstep(0.0f, 1.0f, std::sqrt(Saturate(1 - 2 * across * across)));
+            return 0.7f + 1.5f * length * length * length *
+                              glm::smoothstep(0.0f, 1.0f, std::sqrt(Saturate(1 - 2 * across * across)));
     }
     return 1;
 }
@@ -114,7 +115,8 @@ private:
         const Image& print = stratum.print;
         if (print.Empty()) return stratum.colour;
         const vec2 spot = (point + vec2(0, kWidestMeander + 1 + 0.5f * sway)) * kScale + 1.0f;
-        const vec4 ink = Bilinear(spot, [&](int x, int y) { return Unpack(print(x % print.size.x, y % print.size.y)); });
+        const vec4 ink =
+            Bilinear(spot, [&](int x, int y) { return Unpack(print(x % print.size.x, y % print.size.y)); });
         return Over(ink, vec4(stratum.colour, 1));
     }
 
@@ -124,7 +126,8 @@ private:
         if (inside > kLongest) return colour;
         const float away = Saturate((Sample(relief.toFloor, point) - inside) / 14);
         const float across = (point.x + point.y + noise(point, 11)) / kPitch;
-        const float length = kLongest * away * (0.35f + 0.45f * noise.Fork(2)(point, 30) + 0.2f * noise.Chance(int(across)));
+        const float length =
+            kLongest * away * (0.35f + 0.45f * noise.Fork(2)(point, 30) + 0.2f * noise.Chance(int(across)));
         const float stroke = Stroked((glm::fract(across) - 0.5f) * kPitch, 1.1f * Saturate((length - inside) / 4));
         return glm::mix(Darker(colour, 0.16f * away * Shading(inside, kLongest)), theme.ink, 0.5f * stroke);
     }
@@ -146,7 +149,7 @@ private:
         if (edge > 3) return colour;
         const float width = (0.9f + 0.8f * noise.Fork(8)(point, 21)) * Saturate(Sample(relief.toFloor, point) / 4 - 1);
         const float line = 0.7f * Covered(width - edge) * Saturate(width * 2), hairline = 0.4f * Covered(0.6f - edge);
- return glm::mix(colour, theme.ink, std::max(line, hairline));
+        return glm::mix(colour, theme.ink, std::max(line, hairline));
     }
 
     vec3 Blot(vec2 point, float inside) const {
@@ -155,7 +158,8 @@ private:
         const float vein = glm::smoothstep(0.34f, 0.46f, std::abs(glm::fract(swirl) - 0.5f)) * Saturate(inside / 8 - 1);
         vec3 colour = glm::mix(theme.blot, theme.sheen, 0.13f * vein + 0.3f * Shading(inside, 12));
         colour = glm::mix(colour, theme.sheen, 0.6f * Covered(1.1f - inside));
-        return glm::mix(colour, Lighter(theme.sheen, 0.75f), std::max(Gloss(point, inside, own), Bubble(point, inside, own)));
+        return glm::mix(colour, Lighter(theme.sheen, 0.75f),
+                        std::max(Gloss(point, inside, own), Bubble(point, inside, own)));
     }
 
     float Gloss(vec2 point, float inside, Noise own) const {

@@ -20,7 +20,8 @@ Matter Classify(uint32_t pixel) {
     if (pixel >> 24 == 0) return Matter::Air;
     const auto found = std::ranges::find(kPhysicsColours, pixel);
     if (found == kPhysicsColours.end()) {
-        throw std::runtime_error(fmt::format("the ground holds #{:06x}: use black, white, magenta and cyan", pixel & 0xFFFFFF));
+        throw std::runtime_error(
+            fmt::format("the ground holds #{:06x}: use black, white, magenta and cyan", pixel & 0xFFFFFF));
     }
     return Matter(found - kPhysicsColours.begin());
 }
@@ -63,8 +64,11 @@ Layout::Layout(const Drawing& drawing) : page(drawing.ViewBox()), area(TurnedOve
 void Layout::ReadRooms(const Drawing& drawing) {
     const auto nextName = [&] { return fmt::format("Room{}", rooms.size() + 1); };
     for (const pugi::xml_node rect : Section(drawing, "rooms").children("rect")) {
-        const auto number = [&](const char* name, int fallback) { return rect.attribute(name).as_float(float(fallback)); };
-        const Box box{{number("x", 0), number("y", 0)}, {number("width", kPieceSize.x), number("height", kPieceSize.y)}};
+        const auto number = [&](const char* name, int fallback) {
+            return rect.attribute(name).as_float(float(fallback));
+        };
+        const Box box{{number("x", 0), number("y", 0)},
+                      {number("width", kPieceSize.x), number("height", kPieceSize.y)}};
         const char* edge = HasClass(rect, "start") ? "StartScreen" : HasClass(rect, "end") ? "EndScreen" : "";
         rooms.push_back({rect.attribute("id").as_string(nextName().c_str()), box, edge});
         if (glm::any(glm::greaterThan(glm::abs(box.Centre() - page.Centre()) * 2.0f + box.size, page.size))) {
@@ -84,7 +88,8 @@ void Layout::ReadMatter(const Drawing& drawing) {
     // Ground that touches the page's edge runs on beyond it.
     const ivec2 first = kSight * kScale, last = matter.size - first - 1;
     ForEachCell(matter.size, [&](int x, int y) {
-        if (matter(x, y) == Matter::Air) matter(x, y) = matter(std::clamp(x, first.x, last.x), std::clamp(y, first.y, last.y));
+        if (matter(x, y) == Matter::Air)
+            matter(x, y) = matter(std::clamp(x, first.x, last.x), std::clamp(y, first.y, last.y));
     });
 }
 
@@ -96,7 +101,9 @@ Matter Layout::At(vec2 point) const {
 std::vector<ivec2> Layout::Pieces() const {
     std::vector<ivec2> pieces = PiecesUnder(page);
     std::erase_if(pieces, [&](ivec2 piece) {
-        return std::ranges::none_of(rooms, [&](const Room& room) { return Overlap(room.box, {piece * kPieceSize, kPieceSize}); });
+        return std::ranges::none_of(rooms, [&](const Room& room) {
+            return Overlap(room.box, {piece * kPieceSize, kPieceSize});
+        });
     });
     return pieces;
 }
@@ -111,14 +118,16 @@ Image Layout::PhysicsTexture(ivec2 piece) const {
 }
 
 bool Layout::InSight(Box box) const {
-    return std::ranges::any_of(rooms, [&](const Room& room) { return Overlap(TurnedOver(room.box).Grown(kSight), box); });
+    return std::ranges::any_of(rooms,
+                               [&](const Room& room) { return Overlap(TurnedOver(room.box).Grown(kSight), box); });
 }
 
 Field Layout::Coverage(std::initializer_list<Matter> kinds) const {
     std::array<float, kPhysicsColours.size()> weights{};
     for (const Matter kind : kinds) weights[size_t(kind)] = 1 / (kScale * kScale);
     Field coverage(ivec2(area.size));
-    ForEachCell(matter.size, [&](int x, int y) { coverage(x / int(kScale), y / int(kScale)) += weights[size_t(matter(x, y))]; });
+    ForEachCell(matter.size,
+                [&](int x, int y) { coverage(x / int(kScale), y / int(kScale)) += weights[size_t(matter(x, y))]; });
     return coverage;
 }
 

@@ -35,7 +35,9 @@ struct Theme {
 
     static constexpr float kMotifScale = 3;  // pixels per unit
 
-    static fs::path File(const fs::path& shared, const std::string& world) { return shared / "ground" / (world + ".svg"); }
+    static fs::path File(const fs::path& shared, const std::string& world) {
+        return shared / "ground" / (world + ".svg");
+    }
 
     Theme(const fs::path& shared, const std::string& world);
 

@@ -14,7 +14,7 @@ class Batcher;
 struct Shape {
     const Mesh* mesh;
     const Material* material;
-    Texture* texture = nullptr;   // in place of the material's main one
+    Texture* texture = nullptr;    // in place of the material's main one
     std::optional<Color> recolor;  // replaces the tint's hue and scales its alpha
 };
 

@@ -72,13 +72,16 @@ void JX_StoryTellingCloudSpawner::SetCloudsMoving(bool moving) {
 }
 
 void JX_StoryTellingCloudSpawner::SpawnMovingFoggy() {
-    const auto spare = std::ranges::find_if(spawnedFogs, [](auto cloud) { return cloud->currentState == LogicState::Disactivated; });
+    const auto spare =
+        std::ranges::find_if(spawnedFogs, [](auto cloud) { return cloud->currentState == LogicState::Disactivated; });
     if (spare == spawnedFogs.end()) return;
 
     const float pace = 1 + Spread(speedRandomizePerc);
     const float shareOfTopSpeed = pace / (1 + speedRandomizePerc / 2);
     const float farness = 0.5f - shareOfTopSpeed;
-    const Vec3 offset{Spread(spawnRangeWidth), Spread(spawnRangeHeight), farness * zSpace + (farness < zezoZFactor ? -1 : 1)};
+    const Vec3 offset{Spread(spawnRangeWidth), Spread(spawnRangeHeight),
+                      farness * zSpace + (farness < zezoZFactor ? -1 : 1)};
     const float size = baseSize * (1 + Spread(sizeRandomizePerc));
-    (*spare)->Launch(Owner().Position() + offset, moveDirection * moveSpeed * pace, size, foggyObjectsLifeTime * (1 + 1 / shareOfTopSpeed));
+    (*spare)->Launch(Owner().Position() + offset, moveDirection * moveSpeed * pace, size,
+                     foggyObjectsLifeTime * (1 + 1 / shareOfTopSpeed));
 }

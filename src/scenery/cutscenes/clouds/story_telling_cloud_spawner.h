@@ -29,8 +29,8 @@ private:
     float moveSpeed = 0.1f;  // units a second
     float spawnRangeWidth = 100;
     float spawnRangeHeight = 100;
-    float timeBetweenSpawns = 0.3f;    // seconds
-    float foggyObjectsLifeTime = 5;    // seconds; the slower a cloud, the more it is given on top
+    float timeBetweenSpawns = 0.3f;  // seconds
+    float foggyObjectsLifeTime = 5;  // seconds; the slower a cloud, the more it is given on top
     float baseSize = 0.5f;
     float spawnTimeRandomizePerc = 0.2f;
     float sizeRandomizePerc = 0.3f;

@@ -13,9 +13,18 @@ public:
     /// To `alphaWhenHidden`.
     void Hide() { FadeOut(Fade::Dim); }
     void HideCompletely() { FadeOut(Fade::Away); }
-    void ForceShow() { Show(); Arrive(); }
-    void ForceHide() { fade = Fade::Dim; Arrive(); }
-    void ForceHideCompletely() { fade = Fade::Away; Arrive(); }
+    void ForceShow() {
+        Show();
+        Arrive();
+    }
+    void ForceHide() {
+        fade = Fade::Dim;
+        Arrive();
+    }
+    void ForceHideCompletely() {
+        fade = Fade::Away;
+        Arrive();
+    }
 
     bool IsAnimationDone() const { return isAnimationDone; }
     bool IsHidingCompletely() const { return fade == Fade::Away; }

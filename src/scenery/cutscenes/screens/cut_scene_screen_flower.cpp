@@ -21,6 +21,7 @@ void JX_CutSceneScreenFlower::Reset() {
 void JX_CutSceneScreenFlower::OnUpdate() {
     if (!IsInitialized() || hidden) return;
     currentAngle = std::fmod(currentAngle + rotationSpeed * engine::DeltaTime(), 2 * std::numbers::pi_v<float>);
-    const Vec3 turned = engine::Euler(0, 0, currentAngle * engine::kRadiansToDegrees) * Vec3(Vec2(Owner().Position()), 0);
+    const Vec3 turned =
+        engine::Euler(0, 0, currentAngle * engine::kRadiansToDegrees) * Vec3(Vec2(Owner().Position()), 0);
     Owner().Move(turned * radiumFactor * kStepsPerSecond * engine::DeltaTime());
 }

@@ -33,7 +33,8 @@ void JX_CutSceneScreenVoid::ForceToTargetDistance() {
 void JX_CutSceneScreenVoid::OnUpdate() {
     if (!IsInitialized() || hidden) return;
     const float speed = distanceToScreenCenter < targetDistanceToScreenCenter ? moveSpeedHide : moveSpeedShow;
-    distanceToScreenCenter = engine::MoveTowards(distanceToScreenCenter, targetDistanceToScreenCenter, speed * speedRelativeFactor * engine::DeltaTime());
+    distanceToScreenCenter = engine::MoveTowards(distanceToScreenCenter, targetDistanceToScreenCenter,
+                                                 speed * speedRelativeFactor * engine::DeltaTime());
     UpdatePosition();
     Owner().SetLocalScale(initialScale * (1 + scaleVariationPerc * std::sin(engine::GameTime() * scalingSpeed)));
 }

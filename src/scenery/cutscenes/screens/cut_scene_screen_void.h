@@ -12,7 +12,9 @@ public:
     void OnUpdate() override;
 
     /// 1 is where it started, 0 the centre.
-    void SetTargetDistanceToScreenCenter(float perc) { targetDistanceToScreenCenter = initialDistanceToScreenCenter * perc; }
+    void SetTargetDistanceToScreenCenter(float perc) {
+        targetDistanceToScreenCenter = initialDistanceToScreenCenter * perc;
+    }
     void ForceToTargetDistance();
     void SetSpeedRelativeFactor(float factor) { speedRelativeFactor = factor; }
 

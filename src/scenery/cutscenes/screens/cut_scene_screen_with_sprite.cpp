@@ -24,8 +24,10 @@ void JX_CutSceneScreenWithSprite::SetCurrentAlpha(float alpha) {
     GetComponent<JX_GraphicsSprite>()->SetColor(Tint().WithAlpha(alpha));
 }
 
-void JX_CutSceneScreenWithSpriteWithMultipleAtlas::Describe(engine::Schema<JX_CutSceneScreenWithSpriteWithMultipleAtlas>& schema) {
-    schema.Extends<JX_CutSceneScreen>().Field("spriteAnimation", &JX_CutSceneScreenWithSpriteWithMultipleAtlas::spriteAnimation);
+void JX_CutSceneScreenWithSpriteWithMultipleAtlas::Describe(
+    engine::Schema<JX_CutSceneScreenWithSpriteWithMultipleAtlas>& schema) {
+    schema.Extends<JX_CutSceneScreen>().Field("spriteAnimation",
+                                              &JX_CutSceneScreenWithSpriteWithMultipleAtlas::spriteAnimation);
 }
 
 void JX_CutSceneScreenWithSpriteWithMultipleAtlas::Reset() {

@@ -19,7 +19,8 @@ void JX_ChallengeWorldWithVoid::Describe(engine::Schema<JX_ChallengeWorldWithVoi
         .Field("particlesScaleVariation", &Self::particlesScaleVariation)
         .Field("rotationSpeedForParticles", &Self::rotationSpeedForParticles)
         .Field("rotationVariation", &Self::rotationVariation)
-        .Rule("needs a row and a column", [](const Self& grid) { return grid.numXPartitions > 0 && grid.numYPartitions > 0; });
+        .Rule("needs a row and a column",
+              [](const Self& grid) { return grid.numXPartitions > 0 && grid.numYPartitions > 0; });
 }
 
 void JX_ChallengeWorldWithVoid::Initialize() {
@@ -39,9 +40,11 @@ void JX_ChallengeWorldWithVoid::ActivateAllParticles(std::string_view particleAn
 void JX_ChallengeWorldWithVoid::SpawnOneParticle(int slot, std::string_view particleAnimation) {
     const Quat rotation = engine::Euler(0, 0, engine::RandomRange(0, 360));
     const Vec2 jitter{engine::RandomRange(-0.5f, 0.5f), engine::RandomRange(-0.5f, 0.5f)};
-    const Vec3 position(GetQuadDistributedPosition(slot) + jitter * positionVariation, Owner().Position().z + kParticleDepth);
+    const Vec3 position(GetQuadDistributedPosition(slot) + jitter * positionVariation,
+                        Owner().Position().z + kParticleDepth);
     const float scale = particlesScale - engine::RandomRange(0, particlesScaleVariation);
-    const auto particle = JX_GameWorldManager::Instance->InitParticle(ParticleType::Paint, ParticleAnchor::MiddleCenter, position, rotation, scale, particleAnimation);
+    const auto particle = JX_GameWorldManager::Instance->InitParticle(ParticleType::Paint, ParticleAnchor::MiddleCenter,
+                                                                      position, rotation, scale, particleAnimation);
     voidParticles.at(slot) = particle;
     if (!particle) return;
 

@@ -46,7 +46,8 @@ void JX_CutSceneCredits::StartLine(int line) {
     JX_CutSceneStoryTelling::StartLine(line);
     JX_GameWorldManager& world = *JX_GameWorldManager::Instance;
     for (const auto& [unlocked, shown, label] : kAnnouncements) {
-        if (line == 2 && world.EventHappened(unlocked) && world.SetGameEventHappened(shown)) JX_HudManager::Instance->AddHudElement(label);
+        if (line == 2 && world.EventHappened(unlocked) && world.SetGameEventHappened(shown))
+            JX_HudManager::Instance->AddHudElement(label);
         if (line == 3) JX_HudManager::Instance->RemoveHudElement(label);
     }
 }
@@ -55,7 +56,8 @@ void JX_CutSceneCredits::LoadLevelAfterStoryTelling() {
     JX_GameWorldManager& world = *JX_GameWorldManager::Instance;
     world.SetGameEventHappened(HasSeenCredits);
     if (world.challengeModeActivated) {
-        Load(world.SetGameEventHappened(HasDoneUnlockedInternetLanguageCutScene) ? internetLanguageUnlockedLevel : nextLevel);
+        Load(world.SetGameEventHappened(HasDoneUnlockedInternetLanguageCutScene) ? internetLanguageUnlockedLevel
+                                                                                 : nextLevel);
     } else {
         Load(world.SetGameEventHappened(HasDoneUnlockedChallengeModeCutScene) ? challengeModeUnlockedLevel : nextLevel);
     }

@@ -18,7 +18,20 @@ public:
 
 private:
     /// The places in `cutSceneScreenPacks`. The first five are the worlds.
-    enum Role { Frame = 5, Blots, LastPage, Zezo, Afterword, Desk, ShiningZezo, Flowers, Finale, FinaleFrame, Gloom, RoleCount };
+    enum Role {
+        Frame = 5,
+        Blots,
+        LastPage,
+        Zezo,
+        Afterword,
+        Desk,
+        ShiningZezo,
+        Flowers,
+        Finale,
+        FinaleFrame,
+        Gloom,
+        RoleCount
+    };
 
     JX_CutSceneScreenPack& Pack(int role) const { return *cutSceneScreenPacks[role]; }
     void HideAllPacks();

@@ -147,6 +147,7 @@ void JX_CutSceneStoryTellingColors::DropZezo() {
     Zezo().SetCanControl(false);
     if (disableZezoTerrainCollisionsWhenEnded) Zezo().SetIgnoreTerrainCollisions(true);
 
-    for (std::size_t i = 0; i < backgroundRenderers.size(); ++i) SetLayerSwinging(*backgroundRenderers[i], backgroundWasRotatingX[i]);
+    for (std::size_t i = 0; i < backgroundRenderers.size(); ++i)
+        SetLayerSwinging(*backgroundRenderers[i], backgroundWasRotatingX[i]);
     for (const auto spawner : cloudSpawners) spawner->SetSpawningClouds(false);
 }

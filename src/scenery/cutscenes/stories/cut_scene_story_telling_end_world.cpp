@@ -68,7 +68,8 @@ void JX_CutSceneStoryTellingEndWorld::ChangeState(LogicState state) {
             break;
         case Step02:
             StopFx(kGust, /*fadeOut=*/true);
-            if (UnlocksAchievement && !world.challengeModeActivated) world.SetAchievement(achievementsNormalModeToUnlock);
+            if (UnlocksAchievement && !world.challengeModeActivated)
+                world.SetAchievement(achievementsNormalModeToUnlock);
             curtain.SetColor(LoadingColor::Black);
             curtain.Show(/*stopAllSoundFx=*/true, /*showLoadingSprite=*/false);
             break;

@@ -28,7 +28,8 @@ void JX_CutSceneUnlockChallengeMode::Reset() {
 }
 
 void JX_CutSceneUnlockChallengeMode::LateReset() {
-    for (const auto world : engine::FindComponents<JX_ChallengeWorldWithVoid>()) world->ActivateAllParticles("BlackIdle");
+    for (const auto world : engine::FindComponents<JX_ChallengeWorldWithVoid>())
+        world->ActivateAllParticles("BlackIdle");
 }
 
 void JX_CutSceneUnlockChallengeMode::LoadLevelAfterStoryTelling() {

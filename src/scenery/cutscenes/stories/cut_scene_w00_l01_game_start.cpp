@@ -95,13 +95,15 @@ void JX_CutSceneW00L01GameStart::Flare() {
     Beat(kFlare);
     Spark().ForceShow();
     Spark().supressAlpha = true;
-    if (PlayFx("Checkpoint", /*ignorePosition=*/true)) JX_GameWorldManager::Instance->ActivateRamble(RambleType::Lighting, true, true, 0);
+    if (PlayFx("Checkpoint", /*ignorePosition=*/true))
+        JX_GameWorldManager::Instance->ActivateRamble(RambleType::Lighting, true, true, 0);
 }
 
 void JX_CutSceneW00L01GameStart::Dawn() {
     blackQuad->SetEnabled(false);
     JX_HudFocusPointDarkness& darkness = *JX_HudFocusPointDarkness::Instance;
-    darkness.SetFocusPoint(DarknessType::FullDarkness, screenZezoPosition, kDarknessDepth, HudAlignment::BottomLeft, /*speed=*/1,
+    darkness.SetFocusPoint(DarknessType::FullDarkness, screenZezoPosition, kDarknessDepth, HudAlignment::BottomLeft,
+                           /*speed=*/1,
                            /*closesIn=*/false, kClosedHoleScale, kOpenHoleScale, /*alpha=*/1, /*doTorchEffect=*/false);
     darkness.Show();
 }

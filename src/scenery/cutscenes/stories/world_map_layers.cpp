@@ -13,8 +13,7 @@ void SetShown(JX_MenuBackground& layer, bool shown) {
 
 void WorldMapLayers::Describe(engine::Schema<WorldMapLayers>& schema) {
     using Self = WorldMapLayers;
-    schema
-        .Required("worldsWithVoidGeneral", &Self::worldsWithVoidGeneral)
+    schema.Required("worldsWithVoidGeneral", &Self::worldsWithVoidGeneral)
         .Required("worldsWithVoidOnlyNormal", &Self::worldsWithVoidOnlyNormal)
         .Required("challengeBackground", &Self::challengeBackground)
         .Required("worldsWithVoid", &Self::worldsWithVoid);
