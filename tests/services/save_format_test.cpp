@@ -122,6 +122,7 @@ TEST(SaveFormat, ABadValueIsCorruption) {
         {"&lt;Ёж&amp;墨&gt;", ""},
         {"Ёж", "\xff\xfe"},
         {"German", "Deutsch"},
+        {"German", "Error"},
         {"GetBlueColor", "getbluecolor"},
         {">True<", ">Yes<"},
         {">305<", ">305x<"},

@@ -1,5 +1,6 @@
 #include "framework/boot/game_loader.h"
 
+#include <functional>
 #include <vector>
 
 #include "framework/boot/all_managers.h"
@@ -8,11 +9,25 @@
 
 namespace {
 
-std::vector<Ref<JX_Manager>> ManagersInOrderOfInitialization() {
-    return {JX_TextManager::Instance,          JX_AudioManager::Instance,   JX_InputManager::Instance,
-            JX_SocialNetworkManager::Instance, JX_ScreenManager::Instance,  JX_HudManager::Instance,
-            JX_MenuManager::Instance,          JX_BrushManager::Instance,   JX_PhysicsManager::Instance,
-            JX_GameWorldManager::Instance,     JX_ProfileManager::Instance, JX_Profiler::Instance};
+std::function<void()> Initialization(Ref<JX_Manager> manager) {
+    return [manager] { manager->Initialize(); };
+}
+
+/// One a frame. The paint's camera needs only the game camera, whose projection it copies.
+std::vector<std::function<void()>> InitializationSteps() {
+    return {Initialization(JX_TextManager::Instance),
+            Initialization(JX_AudioManager::Instance),
+            Initialization(JX_InputManager::Instance),
+            [] { JX_PaintingsCamera::Instance->Initialize(); },
+            Initialization(JX_SocialNetworkManager::Instance),
+            Initialization(JX_ScreenManager::Instance),
+            Initialization(JX_HudManager::Instance),
+            Initialization(JX_MenuManager::Instance),
+            Initialization(JX_BrushManager::Instance),
+            Initialization(JX_PhysicsManager::Instance),
+            Initialization(JX_GameWorldManager::Instance),
+            Initialization(JX_ProfileManager::Instance),
+            Initialization(JX_Profiler::Instance)};
 }
 
 void LoadStartingLevel() {
@@ -35,7 +50,6 @@ void JX_GameLoader::OnStart() {
     CreateManager(managers.screenManager);
     JX_GameCamera::Instance->Initialize();
     JX_GameCamera::Instance->UpdateCamera();
-    JX_PaintingsCamera::Instance->Initialize();
     StartRoutine(Boot());
 }
 
@@ -57,9 +71,9 @@ engine::Routine JX_GameLoader::Boot() {
         if (manager != managers.hudManager) co_await engine::NextFrame();
         CreateManager(manager);
     }
-    for (const auto manager : ManagersInOrderOfInitialization()) {
+    for (const auto& initialize : InitializationSteps()) {
         co_await engine::NextFrame();
-        manager->Initialize();
+        initialize();
     }
     co_await engine::NextFrame();
     StartManagers();

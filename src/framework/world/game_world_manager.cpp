@@ -97,8 +97,8 @@ void JX_GameWorldManager::OnUpdate() {
     playedCocorainShotThisFrame = false;
     if (!canStartUpdating) return;
 
-    autoPaintManager->ResetNumRepaintsThisFrame();
     internetAdLoader->Update();
+    autoPaintManager->ResetNumRepaintsThisFrame();
     JX_GameCamera::Instance->UpdateCamera();
     if (!isPaused) {
         UpdatePulse();

@@ -142,13 +142,13 @@ void JX_GameWorldManager::InitializeAllLogicGameObjects() {
 
 void JX_GameWorldManager::ResetLevel() {
     currentPhysicsFramesToSkip = skipPhysicsFramesAtReset;
-    activateChangeMode = false;
-    isReturningToLastCheckPoint = false;
-    ResetPulseTime();
     FinishAllParticles();
     JX_BrushManager::Instance->Reset();
+    activateChangeMode = false;
     backGorundManager->Reset();
     autoPaintManager->Reset();
+    ResetPulseTime();
+    isReturningToLastCheckPoint = false;
     SetZezoEnabled(true);
     if (currentCheckPoint) JX_ScreenManager::Instance->ReturnToLastCheckPoint(currentCheckPoint->cameraModeWhenSaved);
     JX_PhysicsManager::Instance->ReturnToLastCheckPoint();

@@ -65,7 +65,7 @@ void RemoveFile(const std::string& fileName) {
 
 void JX_ProfileManager::Describe(engine::Schema<JX_ProfileManager>& schema) {
     schema.Extends<JX_Manager>()
-        .Required("unlockAllLevelsCode", &JX_ProfileManager::unlockAllLevelsCode)
+        .Field("unlockAllLevelsCode", &JX_ProfileManager::unlockAllLevelsCode)
         .Field("DecryptData", &JX_ProfileManager::DecryptData)
         .Field("EncryptData", &JX_ProfileManager::EncryptData)
         .Field("encryptionKey", &JX_ProfileManager::encryptionKey)

@@ -130,7 +130,7 @@ public:
     int selectedProfile = 0;
     bool unlockedOldSongs = false;
     bool hasSelectedDefaultLanguage = false;
-    std::string unlockAllLevelsCode;
+    std::string unlockAllLevelsCode = "B'ORTAX!";
 
 private:
     JX_Profile& Selected() { return profiles.at(selectedProfile); }
@@ -155,7 +155,8 @@ private:
 
     bool DecryptData = true;
     bool EncryptData = true;
-    std::string encryptionKey;
+    /// Its UTF-8 bytes are the AES-256 key.
+    std::string encryptionKey = "81947026519380574196205837146092";
 
     std::array<JX_Profile, numProfiles> profiles;
     Language defaultLanguge = Language::English;

@@ -71,6 +71,10 @@ template <class T>
 std::optional<T> FromText(const std::string& text) {
     if constexpr (std::is_same_v<T, bool>) {
         if (text == ToText(true) || text == ToText(false)) return text == ToText(true);
+    } else if constexpr (std::is_same_v<T, Language>) {
+        // Error stands for no language at all, which would leave every text unreadable.
+        const auto language = engine::ParseEnum<Language>(text);
+        if (language != Language::Error) return language;
     } else if constexpr (engine::NamedEnum<T>) {
         return engine::ParseEnum<T>(text);
     } else if constexpr (std::is_same_v<T, std::string>) {
