@@ -60,6 +60,13 @@ TEST_F(StoryTest, TheTiltSchemeMimesTheJumpOnlyInsideTheLesson) {
     EXPECT_FALSE(gesture->IsEnabled());
 }
 
+TEST_F(StoryTest, AnInkStorysSkyScrollsDownWithinOnePeriod) {
+    Play("start Tutorial-Blue\nuntil Story is Step03");
+    const float offset = Get<engine::Renderer>("StorySky")->OwnMaterial()->TextureOffset().y;
+    EXPECT_GT(offset, -1);
+    EXPECT_LE(offset, 0);
+}
+
 TEST_F(StoryTest, AScreenDimsOrVanishesAsAsked) {
     Begin("  - {template: Screen, set: {JX_CutSceneScreen: {alphaWhenHidden: 0.25}}}\n");
     const auto screen = Get<JX_CutSceneScreen>("Screen");
