@@ -60,6 +60,13 @@ TEST_F(StoryTest, TheTiltSchemeMimesTheJumpOnlyInsideTheLesson) {
     EXPECT_FALSE(gesture->IsEnabled());
 }
 
+TEST_F(StoryTest, AnInkStorysSkyScrollsDownWithinOnePeriod) {
+    Play("start Tutorial-Blue\nuntil Story is Step03");
+    const float offset = Get<engine::Renderer>("StorySky")->OwnMaterial()->TextureOffset().y;
+    EXPECT_GT(offset, -1);
+    EXPECT_LE(offset, 0);
+}
+
 TEST_F(StoryTest, AScreenDimsOrVanishesAsAsked) {
     Begin("  - {template: Screen, set: {JX_CutSceneScreen: {alphaWhenHidden: 0.25}}}\n");
     const auto screen = Get<JX_CutSceneScreen>("Screen");
@@ -86,10 +93,12 @@ TEST_F(StoryTest, TheCreditsAnnounceOnceAndCanBeSkippedOnlyTheSecondTime) {
     EXPECT_TRUE(shows("UnlockChallengeLabel"));
     EXPECT_FALSE(shows("HudSkipCutScene"));
     Play(
-        "until scene UnlockChallenge within 60\nuntil scene SelectLevel within 30\nuntil state SelectLevelMenuWorld01");
+        "until scene UnlockChallenge within 60\nuntil scene SelectLevel within 30\nuntil state SelectLevelMenuWorld01\n"
+        "until ready");
 
+    // The map has meanwhile switched itself to the challenge mode, in which the credits lead to the new language.
     World().LoadLevel("Credits", true);
     Play("until scene Credits\nuntil Story is Step02");
     EXPECT_FALSE(shows("UnlockChallengeLabel"));
-    Play("repeat 9\ntap HudSkipCutScene\nend\nuntil scene Menu within 3");
+    Play("repeat 9\ntap HudSkipCutScene\nend\nuntil scene UnlockInternet within 3");
 }
