@@ -4,12 +4,14 @@
 #include "minigames/custodiss/logic_crawlaggar_custodiss.h"
 #include "minigames/custodiss/logic_zezo_custodiss.h"
 #include "minigames/custodiss/mini_game_custodiss_logic.h"
+#include "minigames/custodiss/smashing_limb.h"
 #include "minigames/minigame_test.h"
 #include "minigames/shyphonith/logic_elements_shyphonith.h"
 #include "minigames/shyphonith/mini_game_shyphonith_logic.h"
 #include "minigames/vaccumore/logic_aliment_vaccumore.h"
 #include "minigames/vaccumore/logic_player_vaccumore.h"
 #include "playtest/observer.h"
+#include "terrain/physics/physics_trigger.h"
 
 namespace {
 
@@ -36,6 +38,74 @@ protected:
         Touch(morsel->Owner().Position());
         Touch(to);
         Lift();
+    }
+
+    /// What is in the air and can still be shot, of one kind, lowest first.
+    template <class T>
+    static std::vector<Ref<T>> Flying() {
+        auto things = engine::FindComponents<T>();
+        std::erase_if(things, [](auto thing) {
+            return !thing->IsDrawn() || thing->currentState != LogicState::Idle ||
+                   !playtest::PixelOf(thing->Owner().Position());
+        });
+        std::ranges::sort(things, {}, [](auto thing) { return thing->Owner().Position().y; });
+        return things;
+    }
+
+    static Ref<JX_LogicElementsShyphonith> NextTarget(bool takesBonuses) {
+        const auto bonuses = Flying<JX_LogicBonusShyphonith>();
+        if (takesBonuses && !bonuses.empty()) return bonuses[0];
+        const auto boxes = Flying<JX_LogicBoxShyphonith>();
+        return boxes.empty() ? nullptr : boxes[0];
+    }
+
+    /// Shoots the lowest box every `framesApart`, or first whatever bonus flies when `takesBonuses`.
+    float Shoot(int framesApart, bool takesBonuses) {
+        while (Controller().IsPlaying() && Controller().GetPuntuation() < Controller().mGoldMedalPoints) {
+            const auto target = NextTarget(takesBonuses);
+            if (!target) {
+                Step();
+                continue;
+            }
+            Touch(target->Owner().Position());
+            Lift();
+            Step(framesApart - 2);
+        }
+        return Controller().GetPuntuation();
+    }
+
+    /// Slams a limb when a target on the ground would be in its zone as it lands and no friend would be near.
+    /// With no lead it judges by where they are now.
+    float Smash(float leadSeconds) {
+        const std::pair<std::string_view, engine::Key> limbs[] = {
+            {"Arm Left Top", engine::Key::A}, {"Arm Right Top", engine::Key::D}, {"Head", engine::Key::S}};
+        while (Controller().IsPlaying() && Controller().GetPuntuation() < Controller().mGoldMedalPoints) {
+            const auto creatures = Present<CustodissCreature>();
+            const bool isCalm = std::ranges::all_of(creatures, [](auto each) { return each->Body().IsGrounded(); }) &&
+                                std::ranges::all_of(limbs, [](const auto& limb) {
+                                    return Get<SmashingLimb>(limb.first)->currentState == LogicState::Alert;
+                                });
+            bool hasSlammed = false;
+            for (const auto& [name, key] : limbs) {
+                const auto zone = Get<SmashingLimb>(name)->GetComponentInChildren<JX_PhysicsTrigger>();
+                bool isTarget = false, isFriend = false;
+                for (const auto creature : creatures) {
+                    const float x = creature->Body().GetPosition().x + creature->Body().GetVelocity().x * leadSeconds;
+                    const float away = std::abs(x - zone->GetPosition().x) - zone->GetWidth() / 2;
+                    if (creature.As<JX_LogicCrawlaggarCustodiss>())
+                        isFriend |= away < 30;
+                    else
+                        isTarget |= away < 6;
+                }
+                const bool slams = isCalm && !hasSlammed && isTarget && !isFriend && !engine::GetInput().IsHeld(key);
+                Hold(key, slams);
+                hasSlammed |= slams;
+            }
+            const bool isTallied = JX_HudManager::Instance->HasHudElement("ButtonNextRound");
+            Hold(engine::Key::Return, isTallied && !engine::GetInput().IsHeld(engine::Key::Return));
+            Step();
+        }
+        return Controller().GetPuntuation();
     }
 
     static int Lives() { return JX_MiniGameController::Instance.As<MiniGameWithLives>()->GetLives(); }
@@ -133,6 +203,35 @@ TEST_F(PointerGames, ADinerWantsItsFirstDishUnlessItHasHadTheHoney) {
     EXPECT_EQ(Controller().GetScore(), 300);
     EXPECT_EQ(Lives(), 4);
     EXPECT_EQ(diner->WantedFood(), wanted);
+}
+
+TEST_F(PointerGames, AShotEveryHalfSecondEarnsBronzeAndGoldTakesQuickHandsAndBonuses) {
+    for (const unsigned seed : {1, 2}) {
+        SCOPED_TRACE(seed);
+        Restart({.seed = seed});
+        Enter("Shyphonith");
+        SkipIntro();
+        const float steady = Shoot(30, /*takesBonuses=*/false);
+        EXPECT_GE(steady, Controller().mBronzeMedalPoints);
+        EXPECT_LT(steady, Controller().mSilverMedalPoints);
+
+        Play("until state MinigameFinish\ntap ResetLevel\ntap ConfirmMinigameResetLevelYes\nuntil state Minigame");
+        SkipIntro();
+        EXPECT_GE(Shoot(4, /*takesBonuses=*/true), Controller().mGoldMedalPoints);
+    }
+}
+
+TEST_F(PointerGames, ACarefulSmasherEarnsBronzeAndGoldTakesForesight) {
+    for (const unsigned seed : {1, 3}) {
+        SCOPED_TRACE(seed);
+        for (const float leadSeconds : {0.0f, 0.3f}) {
+            Restart({.seed = seed});
+            Enter("Custodiss");
+            SkipIntro();
+            const float score = Smash(leadSeconds);
+            EXPECT_GE(score, leadSeconds > 0 ? Controller().mGoldMedalPoints : Controller().mBronzeMedalPoints);
+        }
+    }
 }
 
 }  // namespace
