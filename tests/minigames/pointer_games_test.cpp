@@ -1,3 +1,5 @@
+#include <set>
+
 #include "framework/world/game_world_manager.h"
 #include "hud/elements/hud_text.h"
 #include "hud/hud_manager.h"
@@ -10,6 +12,7 @@
 #include "minigames/shyphonith/mini_game_shyphonith_logic.h"
 #include "minigames/vaccumore/logic_aliment_vaccumore.h"
 #include "minigames/vaccumore/logic_player_vaccumore.h"
+#include "minigames/vaccumore/minigame_vaccumore_object_manager.h"
 #include "playtest/observer.h"
 #include "terrain/physics/physics_trigger.h"
 
@@ -203,6 +206,25 @@ TEST_F(PointerGames, ADinerWantsItsFirstDishUnlessItHasHadTheHoney) {
     EXPECT_EQ(Controller().GetScore(), 300);
     EXPECT_EQ(Lives(), 4);
     EXPECT_EQ(diner->WantedFood(), wanted);
+}
+
+TEST_F(PointerGames, ARetryServesOnlyWhatTheNewMenusAskFor) {
+    Enter("Vaccumore");
+    SkipIntro();
+    const auto kitchen = Get<JX_MinigameVaccumoreObjectManager>("Game");
+    for (int kind = 4; kind < 7; ++kind) kitchen->IncreaseDifferentMenuElements();
+    for (int dish = 0; dish < 30; ++dish) kitchen->GenerateOneAliment();
+    RetryFromPause();
+
+    const std::set<std::string> firstKinds{"Alimento1", "Alimento2", "Alimento3", "Alimento4"};
+    std::set<std::string> served;
+    for (int frame = 0; frame < 60 * 20; ++frame) {
+        for (const auto food : engine::FindComponents<JX_LogicAlimentVaccumore>()) {
+            if (food->IsDrawn()) served.insert(food->alimentoName);
+        }
+        Step();
+    }
+    EXPECT_TRUE(std::ranges::includes(firstKinds, served)) << fmt::format("{}", fmt::join(served, " "));
 }
 
 TEST_F(PointerGames, AShotEveryHalfSecondEarnsBronzeAndGoldTakesQuickHandsAndBonuses) {
