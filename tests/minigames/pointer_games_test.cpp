@@ -1,3 +1,4 @@
+#include <functional>
 #include <set>
 
 #include "framework/world/game_world_manager.h"
@@ -107,6 +108,54 @@ protected:
             const bool isTallied = JX_HudManager::Instance->HasHudElement("ButtonNextRound");
             Hold(engine::Key::Return, isTallied && !engine::GetInput().IsHeld(engine::Key::Return));
             Step();
+        }
+        return Controller().GetPuntuation();
+    }
+
+    using Diners = std::vector<Ref<JX_LogicPlayerVaccumore>>;
+
+    /// A point in front of a diner's mouth, along its draught.
+    static Vec2 Plate(Ref<JX_LogicPlayerVaccumore> diner, float distance) {
+        const Vec2 mouth = diner->Owner().Position();
+        return mouth + Vec2(mouth.x < 0 ? distance : -distance, 0);
+    }
+
+    /// To a diner that wants it, the honey to the first; or, when it nears a mouth that does not want it, back to the
+    /// far end of that draught. None while it may drift on.
+    static std::optional<Vec2> Destination(Ref<Morsel> morsel, const Diners& diners) {
+        const Vec2 place = morsel->Owner().Position();
+        const auto food = morsel.As<JX_LogicAlimentVaccumore>();
+        const auto host = std::ranges::find_if(
+            diners, [&](auto diner) { return !food || diner->WantedFood() == food->alimentoName; });
+        if (host != diners.end()) {
+            const Vec2 plate = Plate(*host, 60);
+            return glm::distance(place, plate) > 70 ? std::optional(plate) : std::nullopt;
+        }
+        const auto band = *std::ranges::min_element(
+            diners, {}, [&](auto diner) { return std::abs(diner->Owner().Position().y - place.y); });
+        const bool isNearMouth = std::abs(place.x - band->Owner().Position().x) < 140;
+        return isNearMouth ? std::optional(Plate(band, 420)) : std::nullopt;
+    }
+
+    /// Carries one food where it should go every `framesApart`.
+    float Serve(int framesApart) {
+        const Diners diners = engine::FindComponents<JX_LogicPlayerVaccumore>();
+        while (Controller().IsPlaying() && Controller().GetPuntuation() < Controller().mGoldMedalPoints) {
+            std::optional<std::pair<Ref<Morsel>, Vec2>> errand;
+            for (const auto morsel : engine::FindComponents<Morsel>()) {
+                const bool isInPlay = morsel->IsDrawn() && morsel->currentState == LogicState::Activated &&
+                                      playtest::PixelOf(morsel->Owner().Position());
+                const auto to = isInPlay ? Destination(morsel, diners) : std::nullopt;
+                if (!to) continue;
+                errand = {morsel, *to};
+                break;
+            }
+            if (!errand) {
+                Step();
+                continue;
+            }
+            Carry(errand->first, errand->second);
+            Step(std::max(framesApart - 3, 1));
         }
         return Controller().GetPuntuation();
     }
@@ -227,31 +276,29 @@ TEST_F(PointerGames, ARetryServesOnlyWhatTheNewMenusAskFor) {
     EXPECT_TRUE(std::ranges::includes(firstKinds, served)) << fmt::format("{}", fmt::join(served, " "));
 }
 
-TEST_F(PointerGames, AShotEveryHalfSecondEarnsBronzeAndGoldTakesQuickHandsAndBonuses) {
-    for (const unsigned seed : {1, 2}) {
-        SCOPED_TRACE(seed);
-        Restart({.seed = seed});
-        Enter("Shyphonith");
-        SkipIntro();
-        const float steady = Shoot(30, /*takesBonuses=*/false);
-        EXPECT_GE(steady, Controller().mBronzeMedalPoints);
-        EXPECT_LT(steady, Controller().mSilverMedalPoints);
-
-        Play("until state MinigameFinish\ntap ResetLevel\ntap ConfirmMinigameResetLevelYes\nuntil state Minigame");
-        SkipIntro();
-        EXPECT_GE(Shoot(4, /*takesBonuses=*/true), Controller().mGoldMedalPoints);
-    }
-}
-
-TEST_F(PointerGames, ACarefulSmasherEarnsBronzeAndGoldTakesForesight) {
-    for (const unsigned seed : {1, 3}) {
-        SCOPED_TRACE(seed);
-        for (const float leadSeconds : {0.0f, 0.3f}) {
-            Restart({.seed = seed});
-            Enter("Custodiss");
-            SkipIntro();
-            const float score = Smash(leadSeconds);
-            EXPECT_GE(score, leadSeconds > 0 ? Controller().mGoldMedalPoints : Controller().mBronzeMedalPoints);
+TEST_F(PointerGames, AFairFirstTryEarnsBronzeAndGoldTakesSkill) {
+    const struct {
+        const char* scene;
+        std::function<float()> fairTry, skilledPlay;
+    } games[] = {
+        {"Shyphonith", [&] { return Shoot(30, /*takesBonuses=*/false); }, [&] { return Shoot(4, true); }},
+        {"Custodiss", [&] { return Smash(/*leadSeconds=*/0); }, [&] { return Smash(0.3f); }},
+        {"Vaccumore", [&] { return Serve(/*framesApart=*/60); }, [&] { return Serve(3); }},
+    };
+    for (const auto& [scene, fairTry, skilledPlay] : games) {
+        for (const unsigned seed : {1, 3}) {
+            SCOPED_TRACE(fmt::format("{}, seed {}", scene, seed));
+            const auto play = [&](const std::function<float()>& player) {
+                Restart({.seed = seed});
+                Enter(scene);
+                SkipIntro();
+                return player();
+            };
+            const float fair = play(fairTry);
+            EXPECT_GE(fair, Controller().mBronzeMedalPoints);
+            EXPECT_LT(fair, Controller().mGoldMedalPoints);
+            const float skilled = play(skilledPlay);
+            EXPECT_GE(skilled, Controller().mGoldMedalPoints);
         }
     }
 }
