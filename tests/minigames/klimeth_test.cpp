@@ -106,12 +106,14 @@ TEST_F(KlimethMinigame, IdlenessEarnsNothingAndWatchfulSweepingEarnsGold) {
     Play("until state MinigameFinish within 90");
     EXPECT_EQ(Controller().GetScore(), 0);
 
-    // The sweeper is far from perfect, so it gets several tries.
+    // The sweeper is far from perfect, so it gets several tries; every one of them is worth a medal.
     float best = 0;
     for (unsigned seed = 1; seed <= 8 && best < Controller().mGoldMedalPoints; ++seed) {
         Restart({.seed = seed});
         Enter("Klimeth");
-        best = std::max(best, SweepForGold());
+        const float score = SweepForGold();
+        EXPECT_GE(score, Controller().mBronzeMedalPoints) << seed;
+        best = std::max(best, score);
     }
     EXPECT_GE(best, Controller().mGoldMedalPoints);
 }

@@ -80,6 +80,8 @@ void JX_MinigameVaccumoreLogic::EndPlay() {
 void JX_MinigameVaccumoreLogic::OnLastLifeLost() {
     for (const Diner& diner : diners) diner.vaccumore->Owner().Send(msg::KillIt, Dying::Normal);
     mVaccumoreMinigame->NotRespawnTop();
+    // The menus die with the diners, before the round's counter goes.
+    JX_HudManager::Instance->RemoveHudElement(mMenuCounter->Name());
 }
 
 void JX_MinigameVaccumoreLogic::RemoveCounters() {
