@@ -53,6 +53,10 @@ public:
 
     int GetWidthInPixels() const { return size.x; }
     int GetHeightInPixels() const { return size.y; }
+    /// How many columns a box's side lies from its centre.
+    int GetHalfWidthInPixels(float objectWidth) const {
+        return engine::RoundToInt(worldToTerrainPixelFactor.x * objectWidth * 0.5f);
+    }
     Vec3 GetMinPosition() const { return quad.GetBottomLeftPosition(); }
     Vec3 GetMaxPosition() const { return quad.GetTopRightPosition(); }
     int CorrectX(int x) const { return std::clamp(x, 0, size.x - 1); }

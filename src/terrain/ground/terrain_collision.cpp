@@ -32,7 +32,7 @@ SideHit JX_Terrain::CanAdvanceLeft(int x0, int x1, int y, bool wasOnTerrain, Vec
 
 SideHit JX_Terrain::CanAdvance(int step, int x0, int x1, int y, bool wasOnTerrain, Vec2 objectSize) const {
     const int height = engine::RoundToInt(worldToTerrainPixelFactor.y * objectSize.y);
-    const int reach = step * engine::RoundToInt(worldToTerrainPixelFactor.x * objectSize.x * 0.5f);
+    const int reach = step * GetHalfWidthInPixels(objectSize.x);
     const auto isInside = [this](int column) { return column == CorrectX(column); };
 
     SideHit hit;

@@ -46,6 +46,7 @@ public:
           movement(body.GetPosition() - body.lastPosition) {}
 
     void Run() {
+        body.ForgetLowSteps();
         const bool mustLookAround = body.NeedsCheckingBecauseOfBrown();
         if (MovedInX() || mustLookAround || body.isBeingPushedRight) TestWall(right);
         if (!right.isHit && (MovedInX() || mustLookAround || body.isBeingPushedLeft)) TestWall(left);
@@ -147,16 +148,37 @@ private:
         } else if (HasLeftLevel(wall.side)) {
             StayIfHit(ProbeWall(wall, Last(), LastPixel().x, EdgePixel(Last(), wall.side), row, isGrounded));
         }
+        if (!wall.isHit && IsRead(body.currentTerrain)) ProbeAcrossSeam(wall, column, isGrounded);
     }
 
-    bool ProbeWall(Wall& wall, const JX_Terrain& piece, int from, int to, int row, bool isGrounded) {
+    /// A piece's queries end at its edge, so a wall that begins in the next piece is asked of that piece as soon as the
+    /// box's side is over the seam. Otherwise the centre would have to cross first, and the box would already be in it.
+    void ProbeAcrossSeam(Wall& wall, int column, bool isGrounded) {
+        const int sign = static_cast<int>(SignOf(wall.side));
+        const Vec3 side = body.GetBottomCenterPosition() + Vec3(sign * size.x / 2, 0, 0);
+        Vec2 pixel;
+        const Ref<JX_Terrain> next = tuning.CalculateCurrentTerrain(side, body.currentTerrain, pixel);
+        if (!IsRead(next) || next == body.currentTerrain || pixel.y >= next->GetHeightInPixels()) return;
+
+        const glm::ivec2 shift = Current().ToPixel(Vec2(next->GetMinPosition()));
+        const int reach = next->GetHalfWidthInPixels(size.x);
+        const int firstCentre = sign > 0 ? -reach : next->GetWidthInPixels() - 1 + reach;
+        // The last column counts in another piece's cells after a change of piece.
+        const int start = body.hasChangedTerrainThisFrame ? column : LastPixel().x;
+        const int from = sign * std::max(sign * (start - shift.x), sign * firstCentre);
+        ProbeWall(wall, *next, from, column - shift.x, static_cast<int>(pixel.y), isGrounded, shift);
+    }
+
+    /// The answer is given in the current piece's cells, which `shift` says where the queried piece starts.
+    bool ProbeWall(Wall& wall, const JX_Terrain& piece, int from, int to, int row, bool isGrounded,
+                   glm::ivec2 shift = {}) {
         const auto query = wall.side == Direction::Left ? &JX_Terrain::CanAdvanceLeft : &JX_Terrain::CanAdvanceRight;
         const SideHit hit = (piece.*query)(from, to, row, isGrounded, size);
         body.TouchAt(wall.side) = {hit.isLessThanQuarterHeightCollision, hit.isLessThanQuarterHeightCollisionTop,
-                                   hit.colorPixel};
+                                   Vec2(hit.colorPixel + shift)};
         wall.isAngleCollision = hit.isAngleCollision;
         wall.isHit = hit.blocked;
-        if (hit.blocked) Collide(wall.side, hit.color, hit.terrainX, hit.pixelX);
+        if (hit.blocked) Collide(wall.side, hit.color, hit.terrainX, hit.pixelX + shift.x);
         return hit.blocked;
     }
 

@@ -174,6 +174,22 @@ TEST_P(Movement, FliesWithoutGravityUntilAWall) {
     EXPECT_NEAR(flier->GetCenterLeftPosition().x, -200, 2);
 }
 
+// Enemies read the side's low-step answer in their own update, after the physics step.
+TEST_P(Movement, AContactWithALowStepIsToldApartFromAWallAfterTheStep) {
+    Build(Block({-480, -360}, {-200, 107}) | Block({100, -360}, {480, 360}));
+    const auto flier = Add<JX_PhysicsFlyingCharacter>({-100, 100});
+    flier->SetVelocity({});
+    ASSERT_LT(Feet(flier).y, 105);
+    for (const auto& [direction, wall, isLowStep] :
+         {std::tuple{-1, Direction::Left, true}, {1, Direction::Right, false}}) {
+        flier->SetNextMovement({direction, 0, 0});
+        Run(5);
+        EXPECT_NEAR(Feet(flier).x, direction < 0 ? -190.0f : 90.0f, 3);
+        EXPECT_EQ(flier->IsCollisionWithLessthanMaxTerrainAngle(wall), isLowStep);
+        EXPECT_FALSE(flier->IsCollisionWithLessthanMaxTerrainAngle(Opposite(wall)));
+    }
+}
+
 TEST_P(Movement, LongFramesAreSkippedUntilTheyPersist) {
     Build(Floor());
     const auto box = AddBox({100, 200});
@@ -224,4 +240,23 @@ TEST_P(Movement, FeelsNoRoofWhileStandingWhereASlopeCrossesASeam) {
         EXPECT_TRUE(stander->IsGrounded()) << x;
         stander->Disable();
     }
+}
+
+// Each piece answers only for its own cells, and a wall may begin right at the edge of the next.
+TEST_P(Movement, StopsAtAWallThatBeginsAtOrJustBeyondASeam) {
+    constexpr float kUpperFloor = 100;
+    Build(Floor() | Block({2, kFloor}, {100, -100}) | Block({-480, 0}, {480, kUpperFloor}) |
+          Block({-100, kUpperFloor}, {0, 200}));
+    const auto rightward = AddCharacter({-100, kFloor});
+    const auto leftward = AddCharacter({100, kUpperFloor});
+    const auto flier = Add<JX_PhysicsFlyingCharacter>({-100, -150});
+    flier->SetVelocity({});
+    Run(3, [&] {
+        rightward->SetNextMovement(MoveDirection::Right);
+        leftward->SetNextMovement(MoveDirection::Left);
+        flier->SetNextMovement({1, 0, 0});
+    });
+    EXPECT_NEAR(rightward->GetCenterRightPosition().x, 2, 3);
+    EXPECT_NEAR(leftward->GetCenterLeftPosition().x, 0, 3);
+    EXPECT_NEAR(flier->GetCenterRightPosition().x, 2, 3);
 }
