@@ -77,6 +77,8 @@ public:
     SideHit CanAdvanceLeft(int x0, int x1, int y, bool wasOnTerrain, Vec2 objectSize) const;
     FloorHit CheckFloor(int x, int y0, int y1, bool wasOnTerrain, Vec2 objectSize, float maxBorderDifference) const;
     RoofHit CheckRoof(int x, int y0, int y1, Vec2 objectSize) const;
+    /// The same for a box whose centre column x lies beyond a side of this piece: only the part over it is tested.
+    RoofHit CheckRoofBeside(int x, int y0, int y1, Vec2 objectSize) const;
 
     // Colours, on a read piece.
 
@@ -124,6 +126,7 @@ private:
     std::optional<int> FindSlopeContact(int x, int y, int step, int contactY) const;
     void CheckIfFits(int x, int y, int height, SideHit& hit) const;
     Footprint GetFootprint(int x, float objectWidth) const;
+    RoofHit CheckRoofOver(const Footprint& footprint, int y0, int y1, Vec2 objectSize) const;
     /// The solid cell that blocks a row under the footprint, if any.
     std::optional<glm::ivec2> FindSolidInLine(const Footprint& footprint, int y) const;
     void SettleOnFloor(int centerX, int y0, float maxBorderDifference, FloorHit& hit) const;

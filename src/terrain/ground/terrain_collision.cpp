@@ -161,7 +161,19 @@ bool JX_Terrain::IsTooSteep(int uphill, int angle, glm::ivec2 underfoot) const {
 }
 
 RoofHit JX_Terrain::CheckRoof(int x, int y0, int y1, Vec2 objectSize) const {
-    const Footprint footprint = GetFootprint(x, objectSize.x);
+    return CheckRoofOver(GetFootprint(x, objectSize.x), y0, y1, objectSize);
+}
+
+RoofHit JX_Terrain::CheckRoofBeside(int x, int y0, int y1, Vec2 objectSize) const {
+    const Footprint whole = GetFootprint(CorrectX(x), objectSize.x);
+    const int first = x - whole.width / 2;
+    const int last = x + whole.width / 2;
+    if (last < 0 || first >= size.x) return {};
+    const Footprint part{.center = CorrectX(x), .first = CorrectX(first), .last = CorrectX(last), .width = whole.width};
+    return CheckRoofOver(part, y0, y1, objectSize);
+}
+
+RoofHit JX_Terrain::CheckRoofOver(const Footprint& footprint, int y0, int y1, Vec2 objectSize) const {
     const int height = static_cast<int>(worldToTerrainPixelFactor.y * objectSize.y);
 
     RoofHit hit;

@@ -155,10 +155,9 @@ private:
     /// box's side is over the seam. Otherwise the centre would have to cross first, and the box would already be in it.
     void ProbeAcrossSeam(Wall& wall, int column, bool isGrounded) {
         const int sign = static_cast<int>(SignOf(wall.side));
-        const Vec3 side = body.GetBottomCenterPosition() + Vec3(sign * size.x / 2, 0, 0);
         Vec2 pixel;
-        const Ref<JX_Terrain> next = tuning.CalculateCurrentTerrain(side, body.currentTerrain, pixel);
-        if (!IsRead(next) || next == body.currentTerrain || pixel.y >= next->GetHeightInPixels()) return;
+        const Ref<JX_Terrain> next = NextPieceAt(wall.side, pixel);
+        if (!next) return;
 
         const glm::ivec2 shift = Current().ToPixel(Vec2(next->GetMinPosition()));
         const int reach = next->GetHalfWidthInPixels(size.x);
@@ -193,8 +192,35 @@ private:
         if (HasChangedPiece() && HasCrossedSeam(Direction::Floor)) {
             return ProbeRoof(Current(), Pixel().x, Pixel().y, Pixel().y);
         }
-        if (IsRead(body.currentTerrain)) return ProbeRoof(Current(), Pixel().x, LastPixel().y, Pixel().y);
+        if (IsRead(body.currentTerrain)) {
+            return ProbeRoof(Current(), Pixel().x, LastPixel().y, Pixel().y) ||
+                   (!body.hasChangedTerrainThisFrame &&
+                    (ProbeRoofAcrossSeam(Direction::Left) || ProbeRoofAcrossSeam(Direction::Right)));
+        }
         return HasLeftLevel(side) && StayIfHit(ProbeRoof(Last(), Pixel().x, LastPixel().y, EdgePixel(Last(), side)));
+    }
+
+    /// A head half under ground that begins in the next piece would else rise through it.
+    bool ProbeRoofAcrossSeam(Direction wall) {
+        Vec2 pixel;
+        const Ref<JX_Terrain> next = NextPieceAt(wall, pixel);
+        if (!next) return false;
+        const glm::ivec2 shift = Current().ToPixel(Vec2(next->GetMinPosition()));
+        const RoofHit hit =
+            next->CheckRoofBeside(Pixel().x - shift.x, LastPixel().y - shift.y, Pixel().y - shift.y, size);
+        if (!hit.found) return false;
+        body.roofTerrainAngle = hit.angle;
+        body.possibleTerrainPixelToCheckForBrownTop = Vec2(hit.colorPixel + shift);
+        Collide(Direction::Roof, hit.color, hit.terrainH, hit.pixelH + shift.y);
+        return true;
+    }
+
+    /// The read piece beside the current one that holds the box's lower corner on that side, if any.
+    Ref<JX_Terrain> NextPieceAt(Direction wall, Vec2& pixel) const {
+        const Vec3 corner = body.GetBottomCenterPosition() + Vec3(SignOf(wall) * size.x / 2, 0, 0);
+        const Ref<JX_Terrain> next = tuning.CalculateCurrentTerrain(corner, body.currentTerrain, pixel);
+        const bool isBeside = IsRead(next) && next != body.currentTerrain && pixel.y < next->GetHeightInPixels();
+        return isBeside ? next : nullptr;
     }
 
     bool ProbeRoof(const JX_Terrain& piece, int column, int from, int to) {

@@ -260,3 +260,21 @@ TEST_P(Movement, StopsAtAWallThatBeginsAtOrJustBeyondASeam) {
     EXPECT_NEAR(leftward->GetCenterLeftPosition().x, 0, 3);
     EXPECT_NEAR(flier->GetCenterRightPosition().x, 2, 3);
 }
+
+TEST_P(Movement, HitsARoofThatBeginsJustBeyondASeam) {
+    constexpr float kLowRoof = -160;
+    constexpr float kUpperFloor = 20;
+    constexpr float kHighRoof = 60;
+    Build(Floor() | Block({0, kLowRoof}, {100, -100}) | Block({-480, 0}, {480, kUpperFloor}) |
+          Block({-100, kHighRoof}, {0, 120}));
+    for (const auto& [feet, roof] : {std::pair{Vec2(-8, kFloor), kLowRoof}, {Vec2(8, kUpperFloor), kHighRoof}}) {
+        const auto jumper = AddCharacter(feet);
+        const float clearance = roof - jumper->GetTopCenterPosition().y;
+        jumper->Jump();
+        float top = jumper->GetTopCenterPosition().y;
+        Run(1.5f, [&] { top = std::max(top, jumper->GetTopCenterPosition().y); });
+        EXPECT_LT(top, roof + 10) << feet.x;
+        EXPECT_GT(top, roof - clearance / 2) << feet.x;
+        jumper->Disable();
+    }
+}
