@@ -76,6 +76,8 @@ public:
     SideHit CanAdvanceRight(int x0, int x1, int y, bool wasOnTerrain, Vec2 objectSize) const;
     SideHit CanAdvanceLeft(int x0, int x1, int y, bool wasOnTerrain, Vec2 objectSize) const;
     FloorHit CheckFloor(int x, int y0, int y1, bool wasOnTerrain, Vec2 objectSize, float maxBorderDifference) const;
+    /// The same for a box whose centre column x lies beyond a side of this piece, over a gap of the piece there.
+    FloorHit CheckFloorBeside(int x, int y0, int y1, bool wasOnTerrain, Vec2 objectSize) const;
     RoofHit CheckRoof(int x, int y0, int y1, Vec2 objectSize) const;
     /// The same for a box whose centre column x lies beyond a side of this piece: only the part over it is tested.
     RoofHit CheckRoofBeside(int x, int y0, int y1, Vec2 objectSize) const;
@@ -126,6 +128,11 @@ private:
     std::optional<int> FindSlopeContact(int x, int y, int step, int contactY) const;
     void CheckIfFits(int x, int y, int height, SideHit& hit) const;
     Footprint GetFootprint(int x, float objectWidth) const;
+    /// Only the part over this piece, if any, of the footprint of a box centred beyond one of its sides.
+    std::optional<Footprint> GetFootprintBeside(int x, float objectWidth) const;
+    FloorHit ScanForFloor(const Footprint& footprint, int y0, int y1) const;
+    FloorHit FinishFloor(bool wasOnTerrain, FloorHit& hit) const;
+    void SettleOnLedge(int y0, FloorHit& hit) const;
     RoofHit CheckRoofOver(const Footprint& footprint, int y0, int y1, Vec2 objectSize) const;
     /// The solid cell that blocks a row under the footprint, if any.
     std::optional<glm::ivec2> FindSolidInLine(const Footprint& footprint, int y) const;

@@ -6,7 +6,7 @@ namespace {
 
 constexpr int kX = 0;
 constexpr int kY = 1;
-constexpr float kGroundFollowingPixels = 5;
+constexpr int kGroundFollowingPixels = 5;
 
 int AxisOf(Direction side) {
     return IsWall(side) ? kX : kY;
@@ -240,10 +240,10 @@ private:
             return StayIfHit(ProbeFloor(Last(), LastPixel().x, LastPixel().y, EndInLastPiece(side), isFirm)) ||
                    ProbeFloor(Current(), Pixel().x, Current().GetHeightInPixels() - 1, Pixel().y, isGrounded);
         }
-        if (HasChangedPiece()) return ProbeFloor(Current(), Pixel().x, Pixel().y, Pixel().y, isFirm);
+        if (HasChangedPiece()) return ProbeFloorHere(Pixel().y, Pixel().y, isFirm);
         if (IsRead(body.currentTerrain)) {
-            const float lowestRow = Pixel().y - (FollowsGround() ? kGroundFollowingPixels : 0);
-            return ProbeFloor(Current(), Pixel().x, LastPixel().y, lowestRow, isFirm);
+            const int lowestRow = Pixel().y - (FollowsGround() ? kGroundFollowingPixels : 0);
+            return ProbeFloorHere(LastPixel().y, lowestRow, isFirm);
         }
         return HasLeftLevel(side) &&
                StayIfHit(ProbeFloor(Last(), Pixel().x, LastPixel().y, EdgePixel(Last(), side), isFirm));
@@ -254,9 +254,34 @@ private:
         return body.isGrounded && body.isOnTerrain && !body.isBouncing && movement.x != 0 && movement.y < 0;
     }
 
+    bool ProbeFloorHere(int from, int to, bool isGrounded) {
+        return ProbeFloor(Current(), Pixel().x, from, to, isGrounded) ||
+               ProbeFloorAcrossSeam(Direction::Left, to, isGrounded) ||
+               ProbeFloorAcrossSeam(Direction::Right, to, isGrounded);
+    }
+
+    /// A box whose centre has passed the edge of ground that ends at a seam still stands on it with its side.
+    bool ProbeFloorAcrossSeam(Direction wall, int to, bool isGrounded) {
+        Vec2 pixel;
+        const Ref<JX_Terrain> next = NextPieceAt(wall, pixel);
+        if (!next) return false;
+        const glm::ivec2 shift = Current().ToPixel(Vec2(next->GetMinPosition()));
+        // The rows count from where the feet were, even when the last step was in yet another piece.
+        const int from = next->ToPixel(Vec2(body.lastPosition) - Vec2(0, size.y / 2)).y;
+        FloorHit hit = next->CheckFloorBeside(Pixel().x - shift.x, from, to - shift.y, isGrounded, size);
+        if (!hit.found) return false;
+        hit.colorPixel += shift;
+        hit.pixelH += shift.y;
+        return RecordFloor(hit);
+    }
+
     bool ProbeFloor(const JX_Terrain& piece, int column, int from, int to, bool isGrounded) {
         FloorHit hit = piece.CheckFloor(column, from, to, isGrounded, size, tuning.maxAngleHeight);
         if (hit.found && hit.pixelH >= piece.GetHeightInPixels()) ClimbIntoPieceAbove(piece, isGrounded, hit);
+        return RecordFloor(hit);
+    }
+
+    bool RecordFloor(const FloorHit& hit) {
         body.terrainAngle = hit.angle;
         body.isAtBorderLeft = hit.isAtBorderLeft;
         body.isAtBorderRight = hit.isAtBorderRight;

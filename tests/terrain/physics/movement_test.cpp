@@ -278,3 +278,34 @@ TEST_P(Movement, HitsARoofThatBeginsJustBeyondASeam) {
         jumper->Disable();
     }
 }
+
+// Ground that ends at a seam is only in one piece, but it holds a body as far out as any other ledge does.
+TEST_P(Movement, LeavesALedgeThatEndsAtASeamAsAnyOther) {
+    constexpr float kLedge = -100;
+    constexpr float kUpperLedge = 80;
+    Build(Floor() | Block({0, kFloor}, {100, kLedge}) | Block({-480, 0}, {480, 20}) |
+          Block({-100, 20}, {0, kUpperLedge}));
+    // How far past the edge the centre gets before the body falls, walking off in that direction.
+    const auto overhang = [&](Vec2 start, MoveDirection direction, float edge) {
+        const auto walker = AddCharacter(start);
+        bool sawTheBorder = false;
+        float reached = 0;
+        RunUntil([&] {
+            walker->SetNextMovement(direction);
+            sawTheBorder = sawTheBorder || walker->IsAtTerrainBorder();
+            if (Feet(walker).y > start.y - 1) reached = Feet(walker).x;
+            return Feet(walker).y < start.y - 1;
+        });
+        walker->Disable();
+        EXPECT_TRUE(sawTheBorder) << edge;
+        return (reached - edge) * MovementDirectionToFloat(direction);
+    };
+    const float anywhere = overhang({50, kLedge}, MoveDirection::Right, 100);
+    EXPECT_GT(anywhere, 10);
+    EXPECT_NEAR(overhang({50, kLedge}, MoveDirection::Left, 0), anywhere, 3);
+    EXPECT_NEAR(overhang({-50, kUpperLedge}, MoveDirection::Right, 0), anywhere, 3);
+
+    const auto box = AddBox({-8, -40});
+    Run(1);
+    EXPECT_NEAR(Feet(box).y, kLedge, 0.5f);
+}
