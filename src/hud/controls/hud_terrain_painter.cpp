@@ -21,7 +21,6 @@ void Dim(Ref<HudControl> control, bool dimmed) {
     }
 }
 
-/// Lets the player see the ground under the controls.
 void DimControls(bool dimmed) {
     const HudMode mode = JX_HudManager::Instance->GetHudMode();
     if (mode == HudMode::TwoFingers) Dim(JX_HudSlider::Instance, dimmed);
@@ -33,6 +32,7 @@ void DimControls(bool dimmed) {
 
 void JX_HudTerrainPainter::OnAddedToHudManager() {
     JX_HudManager::Instance->AddHudElement("HudPalette");
+    allowPaintingDuringTutorial = false;
 }
 
 void JX_HudTerrainPainter::OnRemovedFromHudManager() {
@@ -54,7 +54,7 @@ void JX_HudTerrainPainter::ApplyHudElementEffects() {
     if (isElementActivated() && (JX_InputManager::Instance->CanControl() || allowPaintingDuringTutorial)) {
         if (!palette.GetIsFolded()) palette.AutoFoldPalette();
         isDry = !Paint();
-        if (JX_HudManager::Instance->GetNumberOfClickedElements() == 1) DimControls(true);
+        if (JX_HudManager::Instance->GetNumberOfClickedElements() == 1) HideHud();
     } else {
         Rest();
     }
@@ -77,5 +77,13 @@ void JX_HudTerrainPainter::Rest() {
     JX_BrushManager::Instance->SetHasPaintedOnMagenta(false);
     JX_GameWorldManager::Instance->SetAllAutoPaintsFlashing(false);
     JX_BrushManager::Instance->HideParticlesEffect();
+    ShowHud();
+}
+
+void JX_HudTerrainPainter::HideHud() {
+    DimControls(true);
+}
+
+void JX_HudTerrainPainter::ShowHud() {
     DimControls(false);
 }

@@ -17,6 +17,9 @@ public:
     void AllowPaintingDuringTutorial() { allowPaintingDuringTutorial = true; }
     void EndAllowPaintingDuringTutorial() { allowPaintingDuringTutorial = false; }
     Vec2 GetRelativeClickPosition() const { return relativeClickPosition; }
+    /// Fades the other controls, so that the player sees the ground under them while painting.
+    void HideHud();
+    void ShowHud();
 
 protected:
     void DoOnClickEvents(Vec2 point) override { fingerPosition = point; }

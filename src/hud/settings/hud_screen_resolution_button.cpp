@@ -9,6 +9,16 @@ void JX_HudScreenResolutionButton::Describe(engine::Schema<JX_HudScreenResolutio
 void JX_HudScreenResolutionButton::ApplyHudElementEffects() {
     JX_HudButton::ApplyHudElementEffects();
     if (!isElementPressUpAndFingerReleased()) return;
+    Left ? SetPreResolution() : SetNextResolution();
+}
+
+// The apply button wraps the index round the list.
+void JX_HudScreenResolutionButton::SetPreResolution() {
     JX_HudScreenResolutionApply& chooser = *JX_HudScreenResolutionApply::Instance;
-    chooser.SetCurrentIndexResolution(chooser.GetCurrentIndexResolution() + (Left ? -1 : 1));
+    chooser.SetCurrentIndexResolution(chooser.GetCurrentIndexResolution() - 1);
+}
+
+void JX_HudScreenResolutionButton::SetNextResolution() {
+    JX_HudScreenResolutionApply& chooser = *JX_HudScreenResolutionApply::Instance;
+    chooser.SetCurrentIndexResolution(chooser.GetCurrentIndexResolution() + 1);
 }

@@ -10,5 +10,8 @@ public:
     void ApplyHudElementEffects() override;
 
 private:
+    void SetPreResolution();
+    void SetNextResolution();
+
     bool Left = false;
 };

@@ -53,6 +53,10 @@ public:
 
     int GetWidthInPixels() const { return size.x; }
     int GetHeightInPixels() const { return size.y; }
+    /// How many columns a box's side lies from its centre.
+    int GetHalfWidthInPixels(float objectWidth) const {
+        return engine::RoundToInt(worldToTerrainPixelFactor.x * objectWidth * 0.5f);
+    }
     Vec3 GetMinPosition() const { return quad.GetBottomLeftPosition(); }
     Vec3 GetMaxPosition() const { return quad.GetTopRightPosition(); }
     int CorrectX(int x) const { return std::clamp(x, 0, size.x - 1); }
@@ -72,7 +76,11 @@ public:
     SideHit CanAdvanceRight(int x0, int x1, int y, bool wasOnTerrain, Vec2 objectSize) const;
     SideHit CanAdvanceLeft(int x0, int x1, int y, bool wasOnTerrain, Vec2 objectSize) const;
     FloorHit CheckFloor(int x, int y0, int y1, bool wasOnTerrain, Vec2 objectSize, float maxBorderDifference) const;
+    /// The same for a box whose centre column x lies beyond a side of this piece, over a gap of the piece there.
+    FloorHit CheckFloorBeside(int x, int y0, int y1, bool wasOnTerrain, Vec2 objectSize) const;
     RoofHit CheckRoof(int x, int y0, int y1, Vec2 objectSize) const;
+    /// The same for a box whose centre column x lies beyond a side of this piece: only the part over it is tested.
+    RoofHit CheckRoofBeside(int x, int y0, int y1, Vec2 objectSize) const;
 
     // Colours, on a read piece.
 
@@ -120,6 +128,12 @@ private:
     std::optional<int> FindSlopeContact(int x, int y, int step, int contactY) const;
     void CheckIfFits(int x, int y, int height, SideHit& hit) const;
     Footprint GetFootprint(int x, float objectWidth) const;
+    /// Only the part over this piece, if any, of the footprint of a box centred beyond one of its sides.
+    std::optional<Footprint> GetFootprintBeside(int x, float objectWidth) const;
+    FloorHit ScanForFloor(const Footprint& footprint, int y0, int y1) const;
+    FloorHit FinishFloor(bool wasOnTerrain, FloorHit& hit) const;
+    void SettleOnLedge(int y0, FloorHit& hit) const;
+    RoofHit CheckRoofOver(const Footprint& footprint, int y0, int y1, Vec2 objectSize) const;
     /// The solid cell that blocks a row under the footprint, if any.
     std::optional<glm::ivec2> FindSolidInLine(const Footprint& footprint, int y) const;
     void SettleOnFloor(int centerX, int y0, float maxBorderDifference, FloorHit& hit) const;

@@ -32,7 +32,7 @@ SideHit JX_Terrain::CanAdvanceLeft(int x0, int x1, int y, bool wasOnTerrain, Vec
 
 SideHit JX_Terrain::CanAdvance(int step, int x0, int x1, int y, bool wasOnTerrain, Vec2 objectSize) const {
     const int height = engine::RoundToInt(worldToTerrainPixelFactor.y * objectSize.y);
-    const int reach = step * engine::RoundToInt(worldToTerrainPixelFactor.x * objectSize.x * 0.5f);
+    const int reach = step * GetHalfWidthInPixels(objectSize.x);
     const auto isInside = [this](int column) { return column == CorrectX(column); };
 
     SideHit hit;
@@ -103,6 +103,14 @@ JX_Terrain::Footprint JX_Terrain::GetFootprint(int x, float objectWidth) const {
         .center = center, .first = CorrectX(center - width / 2), .last = CorrectX(center + width / 2), .width = width};
 }
 
+std::optional<JX_Terrain::Footprint> JX_Terrain::GetFootprintBeside(int x, float objectWidth) const {
+    const Footprint whole = GetFootprint(CorrectX(x), objectWidth);
+    const int first = x - whole.width / 2;
+    const int last = x + whole.width / 2;
+    if (last < 0 || first >= size.x) return std::nullopt;
+    return Footprint{.center = CorrectX(x), .first = CorrectX(first), .last = CorrectX(last), .width = whole.width};
+}
+
 std::optional<glm::ivec2> JX_Terrain::FindSolidInLine(const Footprint& footprint, int y) const {
     const TerrainBit& run = Runs().FindCurrentRowsBlock(footprint.first, y);
     if (run.solid) return glm::ivec2(std::min<int>(footprint.first + footprint.width / 2, run.end), y);
@@ -113,6 +121,23 @@ std::optional<glm::ivec2> JX_Terrain::FindSolidInLine(const Footprint& footprint
 FloorHit JX_Terrain::CheckFloor(int x, int y0, int y1, bool wasOnTerrain, Vec2 objectSize,
                                 float maxBorderDifference) const {
     const Footprint footprint = GetFootprint(x, objectSize.x);
+    FloorHit hit = ScanForFloor(footprint, y0, y1);
+    if (hit.found || wasOnTerrain) SettleOnFloor(footprint.center, y0, maxBorderDifference, hit);
+    return FinishFloor(wasOnTerrain, hit);
+}
+
+FloorHit JX_Terrain::CheckFloorBeside(int x, int y0, int y1, bool wasOnTerrain, Vec2 objectSize) const {
+    const std::optional<Footprint> part = GetFootprintBeside(x, objectSize.x);
+    if (!part) return {};
+    FloorHit hit = ScanForFloor(*part, y0, y1);
+    if (!hit.found) return {};
+    // The centre is over the other piece, which has found no floor: this ground is a ledge under the box's side.
+    (x < 0 ? hit.isAtBorderRight : hit.isAtBorderLeft) = true;
+    SettleOnLedge(y0, hit);
+    return FinishFloor(wasOnTerrain, hit);
+}
+
+FloorHit JX_Terrain::ScanForFloor(const Footprint& footprint, int y0, int y1) const {
     FloorHit hit{.colorPixel = {footprint.first, y0}, .pixelH = y0 + 1};
     for (int row = y0; y0 < size.y && row >= std::max(y1, 0) && !hit.found; --row) {
         hit.pixelH = row;
@@ -122,8 +147,10 @@ FloorHit JX_Terrain::CheckFloor(int x, int y0, int y1, bool wasOnTerrain, Vec2 o
             hit.color = GetColor(solid->x, solid->y);
         }
     }
-    if (hit.found || wasOnTerrain) SettleOnFloor(footprint.center, y0, maxBorderDifference, hit);
+    return hit;
+}
 
+FloorHit JX_Terrain::FinishFloor(bool wasOnTerrain, FloorHit& hit) const {
     const glm::ivec2 underfoot{hit.colorPixel.x, hit.pixelH - 1};
     hit.angle = Runs().FindCurrentColumnsBlock(underfoot.x, underfoot.y - 1).angleTop;
     hit.isSlidingLeft = wasOnTerrain && IsTooSteep(1, hit.angle, underfoot);
@@ -142,6 +169,10 @@ void JX_Terrain::SettleOnFloor(int centerX, int y0, float maxBorderDifference, F
     if (static_cast<float>(hit.pixelH - underCenter.start) < worldToTerrainPixelFactor.y * maxBorderDifference) return;
 
     (hit.colorPixel.x < centerX ? hit.isAtBorderLeft : hit.isAtBorderRight) = true;
+    SettleOnLedge(y0, hit);
+}
+
+void JX_Terrain::SettleOnLedge(int y0, FloorHit& hit) const {
     const int ledgeTop = Runs().FindCurrentColumnsBlock(hit.colorPixel.x, hit.pixelH).end;
     hit.found = hit.found && ledgeTop < y0;
     hit.pixelH = std::min(ledgeTop + 1, y0);
@@ -161,7 +192,15 @@ bool JX_Terrain::IsTooSteep(int uphill, int angle, glm::ivec2 underfoot) const {
 }
 
 RoofHit JX_Terrain::CheckRoof(int x, int y0, int y1, Vec2 objectSize) const {
-    const Footprint footprint = GetFootprint(x, objectSize.x);
+    return CheckRoofOver(GetFootprint(x, objectSize.x), y0, y1, objectSize);
+}
+
+RoofHit JX_Terrain::CheckRoofBeside(int x, int y0, int y1, Vec2 objectSize) const {
+    const std::optional<Footprint> part = GetFootprintBeside(x, objectSize.x);
+    return part ? CheckRoofOver(*part, y0, y1, objectSize) : RoofHit{};
+}
+
+RoofHit JX_Terrain::CheckRoofOver(const Footprint& footprint, int y0, int y1, Vec2 objectSize) const {
     const int height = static_cast<int>(worldToTerrainPixelFactor.y * objectSize.y);
 
     RoofHit hit;

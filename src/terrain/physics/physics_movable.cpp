@@ -39,6 +39,7 @@ void JX_PhysicsMovable::Initialize() {
 void JX_PhysicsMovable::Reset() {
     JX_Physics::Reset();
     ClearStepFlags();
+    ForgetLowSteps();
     lastTerrain = currentTerrain;
     lastTerrainPixel = currentTerrainPixel;
     terrainAngle = roofTerrainAngle = 0;
@@ -244,6 +245,10 @@ void JX_PhysicsMovable::UpdateControlVars() {
 
 void JX_PhysicsMovable::ClearStepFlags() {
     hasBeenGroundedThisFrame = hasCollisionedWithTerrainRoofThisFrame = hasChangedTerrainThisFrame = false;
+}
+
+/// The walls' answers last until the next terrain test, because enemies read them in their own update.
+void JX_PhysicsMovable::ForgetLowSteps() {
     for (WallTouch* touch : {&leftTouch, &rightTouch}) {
         touch->isLessThanQuarterHeightCollision = touch->isLessThanQuarterHeightCollisionTop = false;
     }

@@ -122,6 +122,7 @@ private:
     void SetBrownMovementFactors();
     void SetStickedMovementFactors();
     void ClearStepFlags();
+    void ForgetLowSteps();
     void UpdateBeingPushed();
     void UpdateParticles();
 

@@ -6,7 +6,7 @@ namespace {
 
 constexpr int kX = 0;
 constexpr int kY = 1;
-constexpr float kGroundFollowingPixels = 5;
+constexpr int kGroundFollowingPixels = 5;
 
 int AxisOf(Direction side) {
     return IsWall(side) ? kX : kY;
@@ -46,6 +46,7 @@ public:
           movement(body.GetPosition() - body.lastPosition) {}
 
     void Run() {
+        body.ForgetLowSteps();
         const bool mustLookAround = body.NeedsCheckingBecauseOfBrown();
         if (MovedInX() || mustLookAround || body.isBeingPushedRight) TestWall(right);
         if (!right.isHit && (MovedInX() || mustLookAround || body.isBeingPushedLeft)) TestWall(left);
@@ -147,16 +148,36 @@ private:
         } else if (HasLeftLevel(wall.side)) {
             StayIfHit(ProbeWall(wall, Last(), LastPixel().x, EdgePixel(Last(), wall.side), row, isGrounded));
         }
+        if (!wall.isHit && IsRead(body.currentTerrain)) ProbeAcrossSeam(wall, column, isGrounded);
     }
 
-    bool ProbeWall(Wall& wall, const JX_Terrain& piece, int from, int to, int row, bool isGrounded) {
+    /// A piece's queries end at its edge, so a wall that begins in the next piece is asked of that piece as soon as the
+    /// box's side is over the seam. Otherwise the centre would have to cross first, and the box would already be in it.
+    void ProbeAcrossSeam(Wall& wall, int column, bool isGrounded) {
+        const int sign = static_cast<int>(SignOf(wall.side));
+        Vec2 pixel;
+        const Ref<JX_Terrain> next = NextPieceAt(wall.side, pixel);
+        if (!next) return;
+
+        const glm::ivec2 shift = Current().ToPixel(Vec2(next->GetMinPosition()));
+        const int reach = next->GetHalfWidthInPixels(size.x);
+        const int firstCentre = sign > 0 ? -reach : next->GetWidthInPixels() - 1 + reach;
+        // The last column counts in another piece's cells after a change of piece.
+        const int start = body.hasChangedTerrainThisFrame ? column : LastPixel().x;
+        const int from = sign * std::max(sign * (start - shift.x), sign * firstCentre);
+        ProbeWall(wall, *next, from, column - shift.x, static_cast<int>(pixel.y), isGrounded, shift);
+    }
+
+    /// The answer is given in the current piece's cells, which `shift` says where the queried piece starts.
+    bool ProbeWall(Wall& wall, const JX_Terrain& piece, int from, int to, int row, bool isGrounded,
+                   glm::ivec2 shift = {}) {
         const auto query = wall.side == Direction::Left ? &JX_Terrain::CanAdvanceLeft : &JX_Terrain::CanAdvanceRight;
         const SideHit hit = (piece.*query)(from, to, row, isGrounded, size);
         body.TouchAt(wall.side) = {hit.isLessThanQuarterHeightCollision, hit.isLessThanQuarterHeightCollisionTop,
-                                   hit.colorPixel};
+                                   Vec2(hit.colorPixel + shift)};
         wall.isAngleCollision = hit.isAngleCollision;
         wall.isHit = hit.blocked;
-        if (hit.blocked) Collide(wall.side, hit.color, hit.terrainX, hit.pixelX);
+        if (hit.blocked) Collide(wall.side, hit.color, hit.terrainX, hit.pixelX + shift.x);
         return hit.blocked;
     }
 
@@ -171,8 +192,35 @@ private:
         if (HasChangedPiece() && HasCrossedSeam(Direction::Floor)) {
             return ProbeRoof(Current(), Pixel().x, Pixel().y, Pixel().y);
         }
-        if (IsRead(body.currentTerrain)) return ProbeRoof(Current(), Pixel().x, LastPixel().y, Pixel().y);
+        if (IsRead(body.currentTerrain)) {
+            return ProbeRoof(Current(), Pixel().x, LastPixel().y, Pixel().y) ||
+                   (!body.hasChangedTerrainThisFrame &&
+                    (ProbeRoofAcrossSeam(Direction::Left) || ProbeRoofAcrossSeam(Direction::Right)));
+        }
         return HasLeftLevel(side) && StayIfHit(ProbeRoof(Last(), Pixel().x, LastPixel().y, EdgePixel(Last(), side)));
+    }
+
+    /// A head half under ground that begins in the next piece would else rise through it.
+    bool ProbeRoofAcrossSeam(Direction wall) {
+        Vec2 pixel;
+        const Ref<JX_Terrain> next = NextPieceAt(wall, pixel);
+        if (!next) return false;
+        const glm::ivec2 shift = Current().ToPixel(Vec2(next->GetMinPosition()));
+        const RoofHit hit =
+            next->CheckRoofBeside(Pixel().x - shift.x, LastPixel().y - shift.y, Pixel().y - shift.y, size);
+        if (!hit.found) return false;
+        body.roofTerrainAngle = hit.angle;
+        body.possibleTerrainPixelToCheckForBrownTop = Vec2(hit.colorPixel + shift);
+        Collide(Direction::Roof, hit.color, hit.terrainH, hit.pixelH + shift.y);
+        return true;
+    }
+
+    /// The read piece beside the current one that holds the box's lower corner on that side, if any.
+    Ref<JX_Terrain> NextPieceAt(Direction wall, Vec2& pixel) const {
+        const Vec3 corner = body.GetBottomCenterPosition() + Vec3(SignOf(wall) * size.x / 2, 0, 0);
+        const Ref<JX_Terrain> next = tuning.CalculateCurrentTerrain(corner, body.currentTerrain, pixel);
+        const bool isBeside = IsRead(next) && next != body.currentTerrain && pixel.y < next->GetHeightInPixels();
+        return isBeside ? next : nullptr;
     }
 
     bool ProbeRoof(const JX_Terrain& piece, int column, int from, int to) {
@@ -192,10 +240,10 @@ private:
             return StayIfHit(ProbeFloor(Last(), LastPixel().x, LastPixel().y, EndInLastPiece(side), isFirm)) ||
                    ProbeFloor(Current(), Pixel().x, Current().GetHeightInPixels() - 1, Pixel().y, isGrounded);
         }
-        if (HasChangedPiece()) return ProbeFloor(Current(), Pixel().x, Pixel().y, Pixel().y, isFirm);
+        if (HasChangedPiece()) return ProbeFloorHere(Pixel().y, Pixel().y, isFirm);
         if (IsRead(body.currentTerrain)) {
-            const float lowestRow = Pixel().y - (FollowsGround() ? kGroundFollowingPixels : 0);
-            return ProbeFloor(Current(), Pixel().x, LastPixel().y, lowestRow, isFirm);
+            const int lowestRow = Pixel().y - (FollowsGround() ? kGroundFollowingPixels : 0);
+            return ProbeFloorHere(LastPixel().y, lowestRow, isFirm);
         }
         return HasLeftLevel(side) &&
                StayIfHit(ProbeFloor(Last(), Pixel().x, LastPixel().y, EdgePixel(Last(), side), isFirm));
@@ -206,9 +254,34 @@ private:
         return body.isGrounded && body.isOnTerrain && !body.isBouncing && movement.x != 0 && movement.y < 0;
     }
 
+    bool ProbeFloorHere(int from, int to, bool isGrounded) {
+        return ProbeFloor(Current(), Pixel().x, from, to, isGrounded) ||
+               ProbeFloorAcrossSeam(Direction::Left, to, isGrounded) ||
+               ProbeFloorAcrossSeam(Direction::Right, to, isGrounded);
+    }
+
+    /// A box whose centre has passed the edge of ground that ends at a seam still stands on it with its side.
+    bool ProbeFloorAcrossSeam(Direction wall, int to, bool isGrounded) {
+        Vec2 pixel;
+        const Ref<JX_Terrain> next = NextPieceAt(wall, pixel);
+        if (!next) return false;
+        const glm::ivec2 shift = Current().ToPixel(Vec2(next->GetMinPosition()));
+        // The rows count from where the feet were, even when the last step was in yet another piece.
+        const int from = next->ToPixel(Vec2(body.lastPosition) - Vec2(0, size.y / 2)).y;
+        FloorHit hit = next->CheckFloorBeside(Pixel().x - shift.x, from, to - shift.y, isGrounded, size);
+        if (!hit.found) return false;
+        hit.colorPixel += shift;
+        hit.pixelH += shift.y;
+        return RecordFloor(hit);
+    }
+
     bool ProbeFloor(const JX_Terrain& piece, int column, int from, int to, bool isGrounded) {
         FloorHit hit = piece.CheckFloor(column, from, to, isGrounded, size, tuning.maxAngleHeight);
         if (hit.found && hit.pixelH >= piece.GetHeightInPixels()) ClimbIntoPieceAbove(piece, isGrounded, hit);
+        return RecordFloor(hit);
+    }
+
+    bool RecordFloor(const FloorHit& hit) {
         body.terrainAngle = hit.angle;
         body.isAtBorderLeft = hit.isAtBorderLeft;
         body.isAtBorderRight = hit.isAtBorderRight;

@@ -102,9 +102,12 @@ TEST_P(ColorEffects, BrownWallsHoldABodyUntilItLeapsOff) {
     Build(Floor() | Block({0, kFloor}, {100, 0}) | Block({300, kFloor}, {480, 0}));
     Arena::Paint(TerrainColor::Brown, {-480, kFloor + 2}, {480, 0});
 
-    for (const MoveDirection direction : {MoveDirection::Left, MoveDirection::Right}) {
+    // The last wall begins at a seam, so its brown is in the piece beyond the climber's.
+    for (const auto& [direction, start] : {std::pair{MoveDirection::Left, kRoomCenter - 78},
+                                           {MoveDirection::Right, kRoomCenter + 78},
+                                           {MoveDirection::Right, -22.0f}}) {
         const float sign = MovementDirectionToFloat(direction);
-        const auto climber = AddCharacter({kRoomCenter + 78 * sign, kFloor});
+        const auto climber = AddCharacter({start, kFloor});
         climber->Jump();
         Walk(climber, direction, 0.6f);
         ASSERT_TRUE(sign > 0 ? climber->isStickedToRight : climber->isStickedToLeft);

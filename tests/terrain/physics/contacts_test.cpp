@@ -148,3 +148,16 @@ TEST_P(Contacts, FarBodiesSleepUntilTheyAreNear) {
     Run(1);
     EXPECT_EQ(Feet(sleeper).y, kFloor);
 }
+
+TEST_P(Contacts, APushedBoxStopsAtAWallThatBeginsAtASeam) {
+    Build(Floor() | Block({-100, kFloor}, {0, 0}) | Block({0, 0}, {100, 100}) | Block({-480, 0}, {480, 20}));
+    for (const auto& [feet, direction] :
+         {std::pair{Vec2(60, kFloor), MoveDirection::Left}, {Vec2(-60, 20), MoveDirection::Right}}) {
+        const float sign = MovementDirectionToFloat(direction);
+        const auto box = AddBox(feet);
+        const auto pusher = AddCharacter(feet - Vec2(60 * sign, 0));
+        Walk(pusher, direction, 3);
+        EXPECT_NEAR(Feet(box).x, -10 * sign, 2) << feet.y;
+        EXPECT_NEAR(Feet(box).y, feet.y, 0.5f);
+    }
+}

@@ -174,6 +174,22 @@ TEST_P(Movement, FliesWithoutGravityUntilAWall) {
     EXPECT_NEAR(flier->GetCenterLeftPosition().x, -200, 2);
 }
 
+// Enemies read the side's low-step answer in their own update, after the physics step.
+TEST_P(Movement, AContactWithALowStepIsToldApartFromAWallAfterTheStep) {
+    Build(Block({-480, -360}, {-200, 107}) | Block({100, -360}, {480, 360}));
+    const auto flier = Add<JX_PhysicsFlyingCharacter>({-100, 100});
+    flier->SetVelocity({});
+    ASSERT_LT(Feet(flier).y, 105);
+    for (const auto& [direction, wall, isLowStep] :
+         {std::tuple{-1, Direction::Left, true}, {1, Direction::Right, false}}) {
+        flier->SetNextMovement({direction, 0, 0});
+        Run(5);
+        EXPECT_NEAR(Feet(flier).x, direction < 0 ? -190.0f : 90.0f, 3);
+        EXPECT_EQ(flier->IsCollisionWithLessthanMaxTerrainAngle(wall), isLowStep);
+        EXPECT_FALSE(flier->IsCollisionWithLessthanMaxTerrainAngle(Opposite(wall)));
+    }
+}
+
 TEST_P(Movement, LongFramesAreSkippedUntilTheyPersist) {
     Build(Floor());
     const auto box = AddBox({100, 200});
@@ -224,4 +240,72 @@ TEST_P(Movement, FeelsNoRoofWhileStandingWhereASlopeCrossesASeam) {
         EXPECT_TRUE(stander->IsGrounded()) << x;
         stander->Disable();
     }
+}
+
+// Each piece answers only for its own cells, and a wall may begin right at the edge of the next.
+TEST_P(Movement, StopsAtAWallThatBeginsAtOrJustBeyondASeam) {
+    constexpr float kUpperFloor = 100;
+    Build(Floor() | Block({2, kFloor}, {100, -100}) | Block({-480, 0}, {480, kUpperFloor}) |
+          Block({-100, kUpperFloor}, {0, 200}));
+    const auto rightward = AddCharacter({-100, kFloor});
+    const auto leftward = AddCharacter({100, kUpperFloor});
+    const auto flier = Add<JX_PhysicsFlyingCharacter>({-100, -150});
+    flier->SetVelocity({});
+    Run(3, [&] {
+        rightward->SetNextMovement(MoveDirection::Right);
+        leftward->SetNextMovement(MoveDirection::Left);
+        flier->SetNextMovement({1, 0, 0});
+    });
+    EXPECT_NEAR(rightward->GetCenterRightPosition().x, 2, 3);
+    EXPECT_NEAR(leftward->GetCenterLeftPosition().x, 0, 3);
+    EXPECT_NEAR(flier->GetCenterRightPosition().x, 2, 3);
+}
+
+TEST_P(Movement, HitsARoofThatBeginsJustBeyondASeam) {
+    constexpr float kLowRoof = -160;
+    constexpr float kUpperFloor = 20;
+    constexpr float kHighRoof = 60;
+    Build(Floor() | Block({0, kLowRoof}, {100, -100}) | Block({-480, 0}, {480, kUpperFloor}) |
+          Block({-100, kHighRoof}, {0, 120}));
+    for (const auto& [feet, roof] : {std::pair{Vec2(-8, kFloor), kLowRoof}, {Vec2(8, kUpperFloor), kHighRoof}}) {
+        const auto jumper = AddCharacter(feet);
+        const float clearance = roof - jumper->GetTopCenterPosition().y;
+        jumper->Jump();
+        float top = jumper->GetTopCenterPosition().y;
+        Run(1.5f, [&] { top = std::max(top, jumper->GetTopCenterPosition().y); });
+        EXPECT_LT(top, roof + 10) << feet.x;
+        EXPECT_GT(top, roof - clearance / 2) << feet.x;
+        jumper->Disable();
+    }
+}
+
+// Ground that ends at a seam is only in one piece, but it holds a body as far out as any other ledge does.
+TEST_P(Movement, LeavesALedgeThatEndsAtASeamAsAnyOther) {
+    constexpr float kLedge = -100;
+    constexpr float kUpperLedge = 80;
+    Build(Floor() | Block({0, kFloor}, {100, kLedge}) | Block({-480, 0}, {480, 20}) |
+          Block({-100, 20}, {0, kUpperLedge}));
+    // How far past the edge the centre gets before the body falls, walking off in that direction.
+    const auto overhang = [&](Vec2 start, MoveDirection direction, float edge) {
+        const auto walker = AddCharacter(start);
+        bool sawTheBorder = false;
+        float reached = 0;
+        RunUntil([&] {
+            walker->SetNextMovement(direction);
+            sawTheBorder = sawTheBorder || walker->IsAtTerrainBorder();
+            if (Feet(walker).y > start.y - 1) reached = Feet(walker).x;
+            return Feet(walker).y < start.y - 1;
+        });
+        walker->Disable();
+        EXPECT_TRUE(sawTheBorder) << edge;
+        return (reached - edge) * MovementDirectionToFloat(direction);
+    };
+    const float anywhere = overhang({50, kLedge}, MoveDirection::Right, 100);
+    EXPECT_GT(anywhere, 10);
+    EXPECT_NEAR(overhang({50, kLedge}, MoveDirection::Left, 0), anywhere, 3);
+    EXPECT_NEAR(overhang({-50, kUpperLedge}, MoveDirection::Right, 0), anywhere, 3);
+
+    const auto box = AddBox({-8, -40});
+    Run(1);
+    EXPECT_NEAR(Feet(box).y, kLedge, 0.5f);
 }
