@@ -27,13 +27,16 @@ struct Text {
     std::string Describe() const { return fmt::format("text \"{}\" of pack \"{}\"", id, pack); }
 };
 
-/// These packs are read by position or by made-up names, so no field points at their texts.
-constexpr std::pair<std::string_view, std::string_view> kTemplateOfPack[] = {{"achievements", "AchievementText"},
-                                                                             {"ArtGallery", "GalleryTitle"},
-                                                                             {"storytelling", "StoryLine"},
-                                                                             {"Ending", "NightLine"},
-                                                                             {"Credits", "NightLine"},
-                                                                             {"Unlock", "NightLine"}};
+/// These packs are read by position or by made-up names, so no field points at their texts. The cut-scenes read
+/// theirs aloud, all but the credits.
+struct PackOfTemplate {
+    std::string_view pack;
+    std::string_view place;
+    bool isSpoken = false;
+};
+constexpr PackOfTemplate kTemplateOfPack[] = {
+    {"achievements", "AchievementText"}, {"ArtGallery", "GalleryTitle"}, {"storytelling", "StoryLine", true},
+    {"Ending", "NightLine", true},       {"Credits", "NightLine"},       {"Unlock", "NightLine", true}};
 
 std::vector<Text> ReadTexts(Audit& audit) {
     pugi::xml_document document;
@@ -54,15 +57,6 @@ std::vector<Text> ReadTexts(Audit& audit) {
         text.translations.erase(Language::Error);
     }
     return texts;
-}
-
-/// A declared field of any component, by name.
-template <class Value>
-std::optional<Value> FieldOf(engine::Component& component, std::string_view name) {
-    const auto& fields = component.Class().fields;
-    const auto field = std::ranges::find(fields, name, &engine::ClassInfo::Field::name);
-    if (field == fields.end() || field->type != &engine::kFieldType<Value>) return std::nullopt;
-    return *static_cast<const Value*>(field->In(&component));
 }
 
 void CheckWording(Audit& audit, const Text& text, engine::Font& font) {
@@ -126,9 +120,11 @@ void CheckTextsAreTranslatedAndFit(Audit& audit) {
     std::set<std::string> overflows;
     for (const Text& text : texts) {
         CheckWording(audit, text, *font);
-        for (const auto& [pack, place] : kTemplateOfPack) {
-            const auto original = text.pack.starts_with(pack) ? engine::Template::Load(place) : engine::Template();
-            if (original) CheckFit(overflows, text, *Ref<Object>(original));
+        for (const auto& [pack, place, isSpoken] : kTemplateOfPack) {
+            if (!text.pack.starts_with(pack)) continue;
+            if (isSpoken && !text.isNarrated)
+                audit.findings.push_back(text.Describe() + " is a story line without a voice");
+            if (const auto original = engine::Template::Load(place)) CheckFit(overflows, text, *Ref<Object>(original));
         }
     }
 
@@ -143,6 +139,8 @@ void CheckTextsAreTranslatedAndFit(Audit& audit) {
                 continue;
             }
             if (user.As<JX_TextDisplay>() && !text->isNarrated) audit.Report(scene, *user, "is a sign without a voice");
+            if (user.As<JX_StoryTellingTextDisplay>() && !text->isNarrated)
+                audit.Report(scene, *user, "is a story line without a voice");
             CheckFit(overflows, *text, user->Owner());
         }
     }
