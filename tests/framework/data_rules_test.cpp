@@ -57,12 +57,17 @@ TEST_F(FrameworkRules, RefuseTextsThatCannotBeReadOrHeard) {
         {shore, narrated, "Sea", Translations("Sea.", "Korean"), "Korean is missing"},
         {shore, narrated, "Sea", Translations("Sea.") + "<Japanese>\u2603</Japanese>",
          "needs U+2603, which the font lacks"},
+        {shore, narrated, "Sea", Translations("Sea.") + "<Japanese>\u6d77</Japanese>",
+         "Japanese needs U+6D77, which the font lacks"},
         {shore, narrated, "Sea", Translations("Sea.") + "<Deutsch>" + tooLong + "</Deutsch>",
          "German overflows \"Sign\""},
         {shore, "", "Sea", Translations("Sea."), "is a sign without a voice"},
         {shore, narrated, "Shell", Translations("Sea."), "has no voice"},
         {"storytellingpink", "", "Sea", Translations("Sea."), "is a story line without a voice"},
     };
+    // Japanese gets a font of its own, which has no kanji.
+    AddFile("fonts/latin.yaml", "Latin: {faces: [Comfortaa-Bold.ttf]}");
+    AddFile("templates/latin.yaml", "FontResourcesJapanese: {components: {JX_FontResources: {NormalFont: Latin}}}");
     for (const Case& each : cases) {
         SCOPED_TRACE(each.finding ? each.finding : "nothing");
         AddFile("text/textdata.xml",

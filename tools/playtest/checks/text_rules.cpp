@@ -10,6 +10,7 @@
 #include "playtest/checks/rules.h"
 #include "scenery/signs/text_display.h"
 #include "services/text/text_data.h"
+#include "services/text/text_manager.h"
 
 namespace playtest {
 namespace {
@@ -59,7 +60,10 @@ std::vector<Text> ReadTexts(Audit& audit) {
     return texts;
 }
 
-void CheckWording(Audit& audit, const Text& text, engine::Font& font) {
+/// The game writes each language in the font of its own font resources, when it has them.
+using Fonts = std::map<Language, engine::FontPtr>;
+
+void CheckWording(Audit& audit, const Text& text, const Fonts& fonts) {
     for (const Language language : engine::EnumValues<Language>()) {
         if (language == Language::Error) continue;
         const auto report = [&](std::string_view problem) {
@@ -71,7 +75,7 @@ void CheckWording(Audit& audit, const Text& text, engine::Font& font) {
             continue;
         }
         for (const char32_t character : utf8::utf8to32(utf8::replace_invalid(words->second))) {
-            if (character != '\n' && !font.Has(character))
+            if (character != '\n' && !fonts.at(language)->Has(character))
                 report(fmt::format("needs U+{:04X}, which the font lacks", unsigned{character}));
         }
     }
@@ -80,7 +84,7 @@ void CheckWording(Audit& audit, const Text& text, engine::Font& font) {
         audit.findings.push_back(text.Describe() + " has no voice");
 }
 
-void CheckFit(std::set<std::string>& overflows, const Text& text, const Object& place) {
+void CheckFit(std::set<std::string>& overflows, const Fonts& fonts, const Text& text, const Object& place) {
     const auto mesh = place.GetComponentInChildren<engine::TextMesh>(engine::Inactive::Include);
     const float room = mesh ? FieldOf<float>(*mesh, "maxWidth").value_or(0) : 0;
     if (room == 0) return;
@@ -91,6 +95,7 @@ void CheckFit(std::set<std::string>& overflows, const Text& text, const Object& 
     const auto ruler = probe.AddComponent<engine::TextMesh>();
     ruler->SetFontSize(mesh->FontSize());
     for (const auto& [language, words] : text.translations) {
+        ruler->SetFont(fonts.at(language));
         ruler->SetText(wrap ? PutReturn(words, *wrap) : words);
         const bool isTooWide = ruler->LocalBounds().Size().x * kSmallestShrink > room;
         if (isTooWide || std::ranges::count(ruler->Text(), '\n') >= kMostWrappedLines) {
@@ -116,15 +121,17 @@ const Text* FindText(const std::vector<Text>& texts, const Subject& scene, engin
 
 void CheckTextsAreTranslatedAndFit(Audit& audit) {
     const std::vector<Text> texts = ReadTexts(audit);
-    const auto font = engine::LoadResource<engine::Font>("Standard");
+    Fonts fonts;
+    for (const Language language : engine::EnumValues<Language>()) fonts[language] = JX_TextManager::FontOf(language);
     std::set<std::string> overflows;
     for (const Text& text : texts) {
-        CheckWording(audit, text, *font);
+        CheckWording(audit, text, fonts);
         for (const auto& [pack, place, isSpoken] : kTemplateOfPack) {
             if (!text.pack.starts_with(pack)) continue;
             if (isSpoken && !text.isNarrated)
                 audit.findings.push_back(text.Describe() + " is a story line without a voice");
-            if (const auto original = engine::Template::Load(place)) CheckFit(overflows, text, *Ref<Object>(original));
+            if (const auto original = engine::Template::Load(place))
+                CheckFit(overflows, fonts, text, *Ref<Object>(original));
         }
     }
 
@@ -141,7 +148,7 @@ void CheckTextsAreTranslatedAndFit(Audit& audit) {
             if (user.As<JX_TextDisplay>() && !text->isNarrated) audit.Report(scene, *user, "is a sign without a voice");
             if (user.As<JX_StoryTellingTextDisplay>() && !text->isNarrated)
                 audit.Report(scene, *user, "is a story line without a voice");
-            CheckFit(overflows, *text, user->Owner());
+            CheckFit(overflows, fonts, *text, user->Owner());
         }
     }
     audit.findings.insert(audit.findings.end(), overflows.begin(), overflows.end());
