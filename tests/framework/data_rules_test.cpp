@@ -88,21 +88,25 @@ TEST_F(FrameworkRules, RefuseTextsThatCannotBeReadOrHeard) {
     }
 }
 
-TEST_F(FrameworkRules, RefuseASongWithoutBothArrangements) {
+TEST_F(FrameworkRules, RefuseASongWithoutBothArrangementsAndAnEffectWithoutARecipe) {
     const std::pair<const char*, std::vector<std::string>> cases[] = {
-        {"TestScale", {}},
-        {"Lost", {"no score in its old arrangement", "no score in its new arrangement"}},
+        {"{template: Level, set: {JX_LevelLoader: {song: TestScale}}}, "
+         "{name: Hum, components: {JX_AudioComponent: {clipName: TestHum, isLoop: true}}}",
+         {}},
+        {"{template: Level, set: {JX_LevelLoader: {song: Lost}}}",
+         {"no score in its old arrangement", "no score in its new arrangement"}},
+        {"{name: Bell, components: {JX_AudioComponent: {clipName: Lost bell}}}",
+         {"names the effect \"Lost bell\", which has no recipe"}},
     };
-    for (int number = 0; const auto& [song, findings] : cases) {
-        SCOPED_TRACE(song);
-        const std::string scene = fmt::format("Song{}", ++number);
-        AddFile("scenes/" + scene + ".yaml",
-                fmt::format("objects: [{{template: Level, set: {{JX_LevelLoader: {{song: {}}}}}}}]", song));
+    for (int number = 0; const auto& [objects, findings] : cases) {
+        SCOPED_TRACE(objects);
+        const std::string scene = fmt::format("Sound{}", ++number);
+        AddFile("scenes/" + scene + ".yaml", fmt::format("objects: [{}]", objects));
         playtest::Audit audit;
         audit.subjects.push_back({scene, true, engine::ObjectBuilder(engine::GetResources()).BuildScene(scene)});
         playtest::CheckEffectsAndSongsExist(audit);
 
-        ASSERT_EQ(audit.findings.size(), findings.size());
+        ASSERT_EQ(audit.findings.size(), findings.size()) << fmt::format("{}", fmt::join(audit.findings, "\n"));
         for (std::size_t each = 0; each < findings.size(); ++each)
             EXPECT_THAT(audit.findings[each], testing::HasSubstr(findings[each]));
     }
