@@ -29,6 +29,11 @@ bool IsJapaneseEdition() {
     return JX_GameWorldManager::Instance->isJapaneseVersion;
 }
 
+engine::Template FontResourcesOf(Language language) {
+    const engine::Template own = engine::Template::Load(FontResourcesName(language));
+    return own ? own : engine::Template::Load(FontResourcesName(Language::English));
+}
+
 }  // namespace
 
 void JX_TextManager::Describe(engine::Schema<JX_TextManager>& schema) {
@@ -123,9 +128,12 @@ void JX_TextManager::SetSelectedLanguage(Language language) {
 }
 
 void JX_TextManager::LoadFontResources(Language language) {
-    currentFontResources = engine::Template::Load(FontResourcesName(language));
-    if (!currentFontResources) currentFontResources = engine::Template::Load(FontResourcesName(Language::English));
+    currentFontResources = FontResourcesOf(language);
     engine::GetResources().UnloadUnused();
+}
+
+engine::FontPtr JX_TextManager::FontOf(Language language) {
+    return FontResourcesOf(language)->GetComponent<JX_FontResources>()->NormalFont;
 }
 
 float JX_TextManager::GetLanguageSizeFactor(Language language) const {

@@ -49,6 +49,8 @@ public:
     std::string_view GetSelectedLanguageVoicesFolder() const;
     std::string_view GetSelectedLanguageVoicesPrefix() const;
 
+    /// The font of a language: its own, or else the standard one.
+    static engine::FontPtr FontOf(Language language);
     /// Gives the copy the text and the look of the original.
     static void CloneTextMeshes(Ref<engine::TextMesh> original, Ref<engine::TextMesh> copy);
 

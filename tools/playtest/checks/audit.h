@@ -23,6 +23,15 @@ struct Subject {
     }
 };
 
+/// A declared field of any component, by name.
+template <class Value>
+std::optional<Value> FieldOf(engine::Component& component, std::string_view name) {
+    const auto& fields = component.Class().fields;
+    const auto field = std::ranges::find(fields, name, &engine::ClassInfo::Field::name);
+    if (field == fields.end() || field->type != &engine::kFieldType<Value>) return std::nullopt;
+    return *static_cast<const Value*>(field->In(&component));
+}
+
 /// All the data that loaded, for the rules that look for what the game itself would stay silent about.
 struct Audit {
     std::vector<Subject> subjects;

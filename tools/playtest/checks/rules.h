@@ -18,6 +18,7 @@ void CheckTextsAreTranslatedAndFit(Audit& audit);
 inline constexpr std::initializer_list<void (*)(Audit&)> kRules = {
     CheckBodiesAndSpritesHaveOwners, CheckTriggersCanFire,         CheckEffectsAndSongsExist,
     CheckLevelsHaveRoomsAndAStart,   CheckZezosHaveClipsAndSounds, CheckScreensHaveTheirElements,
+    CheckTextsAreTranslatedAndFit,
 };
 
 }  // namespace playtest

@@ -10,6 +10,7 @@
 #include "playtest/checks/rules.h"
 #include "scenery/signs/text_display.h"
 #include "services/text/text_data.h"
+#include "services/text/text_manager.h"
 
 namespace playtest {
 namespace {
@@ -27,13 +28,16 @@ struct Text {
     std::string Describe() const { return fmt::format("text \"{}\" of pack \"{}\"", id, pack); }
 };
 
-/// These packs are read by position or by made-up names, so no field points at their texts.
-constexpr std::pair<std::string_view, std::string_view> kTemplateOfPack[] = {{"achievements", "AchievementText"},
-                                                                             {"ArtGallery", "GalleryTitle"},
-                                                                             {"storytelling", "StoryLine"},
-                                                                             {"Ending", "NightLine"},
-                                                                             {"Credits", "NightLine"},
-                                                                             {"Unlock", "NightLine"}};
+/// These packs are read by position or by made-up names, so no field points at their texts. The cut-scenes read
+/// theirs aloud, all but the credits.
+struct PackOfTemplate {
+    std::string_view pack;
+    std::string_view place;
+    bool isSpoken = false;
+};
+constexpr PackOfTemplate kTemplateOfPack[] = {
+    {"achievements", "AchievementText"}, {"ArtGallery", "GalleryTitle"}, {"storytelling", "StoryLine", true},
+    {"Ending", "NightLine", true},       {"Credits", "NightLine"},       {"Unlock", "NightLine", true}};
 
 std::vector<Text> ReadTexts(Audit& audit) {
     pugi::xml_document document;
@@ -56,16 +60,10 @@ std::vector<Text> ReadTexts(Audit& audit) {
     return texts;
 }
 
-/// A declared field of any component, by name.
-template <class Value>
-std::optional<Value> FieldOf(engine::Component& component, std::string_view name) {
-    const auto& fields = component.Class().fields;
-    const auto field = std::ranges::find(fields, name, &engine::ClassInfo::Field::name);
-    if (field == fields.end() || field->type != &engine::kFieldType<Value>) return std::nullopt;
-    return *static_cast<const Value*>(field->In(&component));
-}
+/// The game writes each language in the font of its own font resources, when it has them.
+using Fonts = std::map<Language, engine::FontPtr>;
 
-void CheckWording(Audit& audit, const Text& text, engine::Font& font) {
+void CheckWording(Audit& audit, const Text& text, const Fonts& fonts) {
     for (const Language language : engine::EnumValues<Language>()) {
         if (language == Language::Error) continue;
         const auto report = [&](std::string_view problem) {
@@ -77,7 +75,7 @@ void CheckWording(Audit& audit, const Text& text, engine::Font& font) {
             continue;
         }
         for (const char32_t character : utf8::utf8to32(utf8::replace_invalid(words->second))) {
-            if (character != '\n' && !font.Has(character))
+            if (character != '\n' && !fonts.at(language)->Has(character))
                 report(fmt::format("needs U+{:04X}, which the font lacks", unsigned{character}));
         }
     }
@@ -86,7 +84,7 @@ void CheckWording(Audit& audit, const Text& text, engine::Font& font) {
         audit.findings.push_back(text.Describe() + " has no voice");
 }
 
-void CheckFit(std::set<std::string>& overflows, const Text& text, const Object& place) {
+void CheckFit(std::set<std::string>& overflows, const Fonts& fonts, const Text& text, const Object& place) {
     const auto mesh = place.GetComponentInChildren<engine::TextMesh>(engine::Inactive::Include);
     const float room = mesh ? FieldOf<float>(*mesh, "maxWidth").value_or(0) : 0;
     if (room == 0) return;
@@ -97,6 +95,7 @@ void CheckFit(std::set<std::string>& overflows, const Text& text, const Object& 
     const auto ruler = probe.AddComponent<engine::TextMesh>();
     ruler->SetFontSize(mesh->FontSize());
     for (const auto& [language, words] : text.translations) {
+        ruler->SetFont(fonts.at(language));
         ruler->SetText(wrap ? PutReturn(words, *wrap) : words);
         const bool isTooWide = ruler->LocalBounds().Size().x * kSmallestShrink > room;
         if (isTooWide || std::ranges::count(ruler->Text(), '\n') >= kMostWrappedLines) {
@@ -122,13 +121,17 @@ const Text* FindText(const std::vector<Text>& texts, const Subject& scene, engin
 
 void CheckTextsAreTranslatedAndFit(Audit& audit) {
     const std::vector<Text> texts = ReadTexts(audit);
-    const auto font = engine::LoadResource<engine::Font>("Standard");
+    Fonts fonts;
+    for (const Language language : engine::EnumValues<Language>()) fonts[language] = JX_TextManager::FontOf(language);
     std::set<std::string> overflows;
     for (const Text& text : texts) {
-        CheckWording(audit, text, *font);
-        for (const auto& [pack, place] : kTemplateOfPack) {
-            const auto original = text.pack.starts_with(pack) ? engine::Template::Load(place) : engine::Template();
-            if (original) CheckFit(overflows, text, *Ref<Object>(original));
+        CheckWording(audit, text, fonts);
+        for (const auto& [pack, place, isSpoken] : kTemplateOfPack) {
+            if (!text.pack.starts_with(pack)) continue;
+            if (isSpoken && !text.isNarrated)
+                audit.findings.push_back(text.Describe() + " is a story line without a voice");
+            if (const auto original = engine::Template::Load(place))
+                CheckFit(overflows, fonts, text, *Ref<Object>(original));
         }
     }
 
@@ -143,7 +146,9 @@ void CheckTextsAreTranslatedAndFit(Audit& audit) {
                 continue;
             }
             if (user.As<JX_TextDisplay>() && !text->isNarrated) audit.Report(scene, *user, "is a sign without a voice");
-            CheckFit(overflows, *text, user->Owner());
+            if (user.As<JX_StoryTellingTextDisplay>() && !text->isNarrated)
+                audit.Report(scene, *user, "is a story line without a voice");
+            CheckFit(overflows, fonts, *text, user->Owner());
         }
     }
     audit.findings.insert(audit.findings.end(), overflows.begin(), overflows.end());
