@@ -2,6 +2,7 @@
 #include <fstream>
 #include <regex>
 
+#include "engine/graphics/drawing/batcher.h"
 #include "playtest/observer.h"
 #include "playtest/project_folders.h"
 #include "playtest/runner.h"
@@ -92,6 +93,36 @@ TEST_P(Monkey, PlaysWithoutFaultAndFindsItsWayOut) {
     Restart({.seed = 1 + static_cast<unsigned>(testing::UnitTest::GetInstance()->random_seed())});
     Play("profile solutions/profiles/up-to-eraser.xml\nstart " + GetParam());
     Hands().Monkey(kMonkeySeconds);
+    LeaveForTheMainMenu(Hands());
+    EXPECT_TRUE(IsAtMainMenu()) << playtest::DescribeGame();
+}
+
+/// Half-second frames, a window of a single pixel, and the focus lost with keys held: nothing is logged, the keys are
+/// let go, and play goes on afterwards.
+TEST_P(Monkey, BearsLongFramesATinyWindowAndLostFocus) {
+    if (const auto level = MissingNextLevel(GetParam())) GTEST_SKIP() << "it leads to " << *level << ", not made yet";
+    Restart({.seed = 1 + static_cast<unsigned>(testing::UnitTest::GetInstance()->random_seed())});
+    Play("profile solutions/profiles/up-to-eraser.xml\nstart " + GetParam());
+    Game().SetFps(2);
+    Hands().Monkey(kMonkeySeconds / 2);
+    Game().SetFps(60);
+
+    Game().Resize({1, 1});
+    Game().Draw();
+    Hands().Monkey(2);
+    Game().Draw();
+    Game().Resize({1280, 720});
+
+    const engine::Input& input = engine::GetInput();
+    Play("down right\ndown space\nwait 0.2");
+    Game().Push({.kind = engine::DeviceEvent::Kind::FocusLost});
+    Hands().Step();
+    EXPECT_FALSE(input.IsHeld(engine::Key::Right) || input.IsHeld(engine::Key::Space));
+    Hands().Wait(1);
+    Game().Push({.kind = engine::DeviceEvent::Kind::FocusGained});
+    Hands().Monkey(kMonkeySeconds / 2);
+    Game().Draw();
+
     LeaveForTheMainMenu(Hands());
     EXPECT_TRUE(IsAtMainMenu()) << playtest::DescribeGame();
 }
