@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks the format, and runs every test twice: as released, and under the sanitizers.
+# Installs what is missing, checks the format, and runs every test twice: as released, and under the sanitizers. Then
+# replays the fuzzers' saved inputs.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -14,3 +15,6 @@ for preset in release asan; do
     cmake --build --preset "$preset"
     ctest --preset "$preset" --parallel "$(nproc)"
 done
+cmake --preset fuzz
+cmake --build --preset fuzz
+ctest --preset fuzz --parallel "$(nproc)"

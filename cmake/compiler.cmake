@@ -6,8 +6,13 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 # Fused multiply-adds would make a recorded run play differently on another processor.
 add_compile_options(-Wall -Wextra -Werror -ffp-contract=off)
-# GCC 12 reports false overlaps and overruns inside std::string and std::vector.
-add_compile_options(-Wno-restrict -Wno-stringop-overflow -Wno-stringop-overread)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # GCC 12 reports false overlaps and overruns inside std::string and std::vector.
+    add_compile_options(-Wno-restrict -Wno-stringop-overflow -Wno-stringop-overread)
+else()
+    # The warnings are tuned for GCC, which builds the game; clang builds only the fuzzers.
+    add_compile_options(-Wno-error)
+endif()
 # Designated initialisers leave out what has a default.
 add_compile_options(-Wno-missing-field-initializers)
 add_compile_definitions(GLM_FORCE_CTOR_INIT)
@@ -15,6 +20,12 @@ add_compile_definitions(GLM_FORCE_CTOR_INIT)
 if(QUILLMOOR_SANITIZE)
     set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all)
     add_compile_options(${sanitizers} -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS -Wno-maybe-uninitialized)
+    add_link_options(${sanitizers})
+endif()
+
+if(QUILLMOOR_FUZZ)
+    set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all)
+    add_compile_options(${sanitizers} -fsanitize=fuzzer-no-link -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
     add_link_options(${sanitizers})
 endif()
 

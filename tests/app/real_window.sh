@@ -27,12 +27,21 @@ give_name() { click 650 478 && xdotool type Ada && xdotool sleep 0.3 key Return 
 choose_tilt() { for _ in {1..6}; do click 640 220; done && click 650 570 && sleep 1; }
 
 start() { "$game" 2>>"$XDG_DATA_HOME/errors" & }
+# Down to a single pixel and back, with a key held: the game draws on and logs nothing.
+shrink_and_grow() {
+    local window
+    window=$(xdotool search --sync --pid $! | head -1)
+    xdotool keydown Right
+    for size in "1 1" "640 360" "1 1" "1280 720"; do xdotool windowsize "$window" $size sleep 0.5; done
+    xdotool keyup Right
+}
 # SDL turns the signal into a request to close the window.
 close() { kill $! && wait $!; }
 
 start
 until_saved '<name>[Ada]*</name>' give_name
 until_saved '<hudmode>AccelerometerWithJump<' choose_tilt
+shrink_and_grow
 xdotool keydown Right sleep 1 key space keyup Right
 close
 

@@ -35,6 +35,10 @@ void GameTest::Step(int frames) {
     for (; frames > 0; --frames) game->Step();
 }
 
+playtest::Player& GameTest::Hands() {
+    return runner->GetPlayer();
+}
+
 void GameTest::End() {
     if (!game) return;
     for (const std::string& error : game->TakeErrors()) ADD_FAILURE() << "the game logged: " << error;

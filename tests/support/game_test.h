@@ -10,8 +10,9 @@
 #include "playtest/headless_game.h"
 
 namespace playtest {
+class Player;
 class Runner;
-}
+}  // namespace playtest
 
 /// A test inside the whole game, headless, with the shipped data and tests/fixtures. Any error that the game logs fails
 /// the test, unless the test takes it with `Game().TakeErrors()`.
@@ -31,6 +32,8 @@ protected:
     /// Runs lines of a playtest script, with paths relative to tests/. A line that does not hold ends the test.
     void Play(const std::string& script);
     void Step(int frames = 1);
+    /// The script's hands, for a test that decides its next line by what it sees.
+    playtest::Player& Hands();
 
     /// The first component of a kind on or under the object of that name.
     template <class T>

@@ -82,6 +82,10 @@ void Player::Tap(const std::string& element) {
     Press(Key::Pointer);
 }
 
+bool Player::CanTap(const std::string& element) const {
+    return FindPressablePixel(element).has_value();
+}
+
 void Player::Drag(const std::string& element, const std::string& target) {
     const Vec2 grip = WaitUntilPressable(element);
     Vec2 hand = JX_HudManager::Instance->HudToWorld(JX_HudManager::Instance->ScreenToHud(grip));

@@ -23,6 +23,8 @@ public:
     void SetKey(engine::Key key, bool isDown);
     void Press(engine::Key key);
     void Tap(const std::string& element);
+    /// Whether a tap on it would be taken now.
+    bool CanTap(const std::string& element) const;
     void Drag(const std::string& element, const std::string& target);
     /// Begins to paint through world points. The stroke goes on, frame by frame, whatever else the player does.
     void BeginStroke(std::vector<Vec2> points);

@@ -40,7 +40,18 @@ bool ReadField(std::string_view name, std::string_view text, InternetAdInfo& inf
     return true;
 }
 
-std::optional<InternetAdInfo> ReadXML(const std::string& xml) {
+/// Ends a download that has finished. Its file, unless it failed or still runs.
+std::optional<std::string> Collect(std::unique_ptr<engine::Download>& download) {
+    using Status = engine::Download::Status;
+    const Status status = download ? download->Poll() : Status::Running;
+    if (status == Status::Running) return std::nullopt;
+    const auto finished = std::move(download);
+    return status == Status::Done ? std::optional(finished->Bytes()) : std::nullopt;
+}
+
+}  // namespace
+
+std::optional<InternetAdInfo> ReadInternetAdInfo(std::string_view xml) {
     pugi::xml_document document;
     if (!document.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_trim_pcdata))
         return std::nullopt;
@@ -52,17 +63,6 @@ std::optional<InternetAdInfo> ReadXML(const std::string& xml) {
     }
     return info;
 }
-
-/// Ends a download that has finished. Its file, unless it failed or still runs.
-std::optional<std::string> Collect(std::unique_ptr<engine::Download>& download) {
-    using Status = engine::Download::Status;
-    const Status status = download ? download->Poll() : Status::Running;
-    if (status == Status::Running) return std::nullopt;
-    const auto finished = std::move(download);
-    return status == Status::Done ? std::optional(finished->Bytes()) : std::nullopt;
-}
-
-}  // namespace
 
 std::string JX_InternetAdLoader::GetBaseURL() const {
     const bool isAndroid = engine::GetSystem().Platform() == engine::PlatformKind::Android;
@@ -95,7 +95,7 @@ void JX_InternetAdLoader::Update() {
 }
 
 void JX_InternetAdLoader::ReadAdInfoFromInternet(const std::string& xml) {
-    const std::optional<InternetAdInfo> info = ReadXML(xml);
+    const std::optional<InternetAdInfo> info = ReadInternetAdInfo(xml);
     if (!info || info->currentVersion <= adInfo.currentVersion) return;
     adInfo = *info;
     if (!adInfo.showAd) return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,9 @@ struct InternetAdInfo {
     engine::TexturePtr textureIdle;
     engine::TexturePtr texturePush;
 };
+
+/// Reads the description, "info.xml". None when it is malformed.
+std::optional<InternetAdInfo> ReadInternetAdInfo(std::string_view xml);
 
 /// Fetches the description and the pictures of the advertisement button. It is idle until `Start`, which the game
 /// itself never calls. Whatever fails or is malformed means no advertisement.
