@@ -44,7 +44,8 @@ double PeakMemory() {
 }
 
 void ResetPeakMemory() {
-    std::ofstream("/proc/self/clear_refs") << "5";
+    std::ofstream file("/proc/self/clear_refs");
+    if (!(file << "5" << std::flush)) throw std::runtime_error("the system cannot forget the peak memory");
 }
 
 /// Reads every file below the folders, so that what follows finds them in the system's cache, as a second launch does.
