@@ -1,7 +1,9 @@
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include "engine/graphics/drawing/batcher.h"
 #include "engine/scene/world.h"
@@ -15,6 +17,9 @@ namespace fs = std::filesystem;
 
 /// Drawing every frame would take minutes, and neighbouring frames are much alike.
 constexpr int kFramesBetweenDraws = 45;
+/// The same as the game's own, since it decides how much memory the allocator keeps.
+constexpr int kOwnMappingBytes = 256 << 10;
+constexpr double kMiB = 1 << 20;
 
 template <class Work>
 double Milliseconds(Work work) {
@@ -29,23 +34,79 @@ double Percentile(std::vector<double> values, double fraction) {
     return values[static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1))];
 }
 
-/// The worst of each figure, and the solution in which it was met.
+/// The most memory this process has held at once since the last reset, in MiB.
+double PeakMemory() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) * 1024 / kMiB;
+    }
+    throw std::runtime_error("the system does not report peak memory");
+}
+
+void ResetPeakMemory() {
+    std::ofstream file("/proc/self/clear_refs");
+    if (!(file << "5" << std::flush)) throw std::runtime_error("the system cannot forget the peak memory");
+}
+
+/// Reads every file below the folders, so that what follows finds them in the system's cache, as a second launch does.
+/// Gives their size, without the hidden bookkeeping that is not installed.
+std::uintmax_t ReadAll(const std::vector<std::string>& folders) {
+    std::uintmax_t bytes = 0;
+    for (const std::string& folder : folders) {
+        for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+            if (!entry.is_regular_file() || entry.path().filename().string().starts_with('.')) continue;
+            std::ifstream file(entry.path(), std::ios::binary);
+            std::vector<char> buffer(entry.file_size());
+            file.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+            bytes += buffer.size();
+        }
+    }
+    return bytes;
+}
+
+/// The worst of each figure, and where it was met.
 class Worst {
 public:
-    void Note(const std::string& figure, double value, const std::string& solution) {
-        if (value >= figures[figure].first) figures[figure] = {value, solution};
+    void Note(const std::string& figure, double value, const std::string& where) {
+        const auto [known, added] = figures.try_emplace(figure, value, where);
+        if (!added && value >= known->second.first) known->second = {value, where};
     }
 
     void Print() const {
-        for (const auto& [figure, worst] : figures) fmt::print("{:28}{:9.3f}  {}\n", figure, worst.first, worst.second);
+        for (const auto& [figure, worst] : figures) fmt::print("{:36}{:9.3f}  {}\n", figure, worst.first, worst.second);
     }
 
 private:
     std::map<std::string, std::pair<double, std::string>> figures;
 };
 
+void NoteDrawing(playtest::HeadlessGame& game, Worst& worst, const std::string& where) {
+    const engine::DrawStats stats = game.Draw();
+    worst.Note("draw calls", stats.drawCalls, where);
+    worst.Note("screens filled", stats.pixelsFilled / (game.GetOptions().size.width * game.GetOptions().size.height),
+               where);
+}
+
+/// From nothing to the first picture of the first scene, and then the title menu drawn at every frame.
+void MeasureLaunch(Worst& worst) {
+    std::optional<playtest::HeadlessGame> game;
+    const double launch = Milliseconds([&] {
+        game.emplace();
+        playtest::Runner(*game).Run(playtest::ParseScript("start\n", "launch.play"));
+        game->Capture();
+    });
+    worst.Note("launch to first frame, warm, s", launch / 1000, "Boot");
+    game->AroundEachStep([&](const std::function<void()>& step) {
+        step();
+        NoteDrawing(*game, worst, "menu");
+    });
+    playtest::Runner(*game).Run(playtest::ParseScript("until state MainMenu\nuntil ready\nwait 3\n", "menu.play"));
+    worst.Note("peak memory in the menu, MiB", PeakMemory(), "menu");
+}
+
 void Measure(const fs::path& solution, Worst& worst) {
     const auto note = [&](const char* figure, double value) { worst.Note(figure, value, solution.stem()); };
+    ResetPeakMemory();
     playtest::HeadlessGame game;
     std::vector<double> steps, draws;
     game.AroundEachStep([&](const std::function<void()>& step) {
@@ -58,28 +119,49 @@ void Measure(const fs::path& solution, Worst& worst) {
         }
         steps.push_back(time);
         if (engine::FrameCount() % kFramesBetweenDraws != 0) return;
-        const engine::DrawStats stats = game.Draw();
+        NoteDrawing(game, worst, solution.stem());
         game.Capture();
         draws.push_back(Milliseconds([&] { game.Capture(); }));
-        note("draw calls", stats.drawCalls);
-        note("screens filled", stats.pixelsFilled / (game.GetOptions().size.width * game.GetOptions().size.height));
     });
 
+    // The game draws from its first frame, so its context exists before any level changes.
+    game.Draw();
     auto lines = playtest::ReadScript(solution);
     playtest::Runner(game).Run(lines);
     note("step median, ms", Percentile(steps, 0.5));
     note("step 99th percentile, ms", Percentile(steps, 0.99));
     note("draw and read back, ms", Percentile(draws, 0.5));
     note("respawn, ms", Milliseconds([] { JX_GameWorldManager::Instance->ResetLevel(); }));
+    note("peak memory in a level, MiB", PeakMemory());
+}
+
+/// How much more memory the second of two whole campaigns in one process needs than the first.
+void MeasureSecondCampaign(Worst& worst) {
+    const fs::path campaign = playtest::ProjectRoot() + "/tests/solutions/campaign.play";
+    double peaks[2];
+    for (double& peak : peaks) {
+        Measure(campaign, worst);
+        peak = PeakMemory();
+    }
+    worst.Note("second campaign adds, MiB", peaks[1] - peaks[0], fmt::format("{:.1f} then {:.1f}", peaks[0], peaks[1]));
 }
 
 void PlayShippedSolutions(benchmark::State& state) {
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
     Worst worst;
     for ([[maybe_unused]] auto turn : state) {
+        const engine::DataFolders folders = playtest::ProjectFolders({}, false);
+        worst.Note("baked data, MiB", static_cast<double>(ReadAll(folders.baked)) / kMiB, folders.baked.front());
+        ReadAll(folders.sources);
+        MeasureLaunch(worst);
+        std::vector<fs::path> solutions;
         for (const auto& file : fs::directory_iterator(playtest::ProjectRoot() + "/tests/solutions")) {
             if (file.path().extension() == ".play" && file.path().stem().string().starts_with("World"))
-                Measure(file, worst);
+                solutions.push_back(file.path());
         }
+        std::ranges::sort(solutions);
+        for (const fs::path& solution : solutions) Measure(solution, worst);
+        MeasureSecondCampaign(worst);
     }
     worst.Print();
 }

@@ -95,9 +95,8 @@ void GlDevice::Upload(Texture& texture, const engine::Image* image) {
     glBindTexture(GL_TEXTURE_2D, resource->name);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(pixelFormat), texture.Width(), texture.Height(), 0, pixelFormat,
-                 GL_UNSIGNED_BYTE, image ? Premultiplied(*image) : nullptr);
+                 GL_UNSIGNED_BYTE, image ? image->pixels.data() : nullptr);
     texture.onDevice = std::move(resource);
-    staging = std::vector<Pixel>();
 }
 
 void GlDevice::BeginFrame(engine::Resolution screenSize) {
@@ -187,9 +186,10 @@ void GlDevice::BindTexture(int unit, Texture* texture, bool repeatsU, bool repea
     glBindTexture(GL_TEXTURE_2D, GlSideOf(shown).name);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, repeatsU ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, repeatsV ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    for (const auto& [x, y, image] : shown.TakePatches()) {
+    for (auto& [x, y, image] : shown.TakePatches()) {
+        Prepare(image);
         glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width, image.height, pixelFormat, GL_UNSIGNED_BYTE,
-                        Premultiplied(image));
+                        image.pixels.data());
     }
 }
 
@@ -214,15 +214,13 @@ void GlDevice::BindTarget(Texture* target) {
 }
 
 /// Filtering premultiplied colours keeps those of clear pixels from fringing the edges.
-const void* GlDevice::Premultiplied(const engine::Image& image) {
+void GlDevice::Prepare(engine::Image& image) const {
     const bool isBlueFirst = pixelFormat == GL_BGRA_EXT;
-    staging.resize(image.pixels.size());
-    std::ranges::transform(image.pixels, staging.begin(), [=](Pixel pixel) {
+    for (Pixel& pixel : image.pixels) {
         const auto scaled = [&](int channel) { return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255); };
         if (isBlueFirst) std::swap(pixel.r, pixel.b);
-        return Pixel{scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
-    });
-    return staging.data();
+        pixel = Pixel{scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+    }
 }
 
 }  // namespace platform

@@ -23,6 +23,7 @@ public:
     ~GlDevice() override;
 
     void Upload(engine::Texture& texture, const engine::Image* image) override;
+    void Prepare(engine::Image& image) const override;
     void BeginFrame(engine::Resolution screenSize) override;
     void BeginPass(engine::Texture* target, engine::PixelRect viewport,
                    std::optional<engine::Color> clearColor) override;
@@ -35,7 +36,6 @@ private:
     void BindTexture(int unit, engine::Texture* texture, bool repeatsU, bool repeatsV);
     void BindScreenCopy(int unit);
     void BindTarget(engine::Texture* target);
-    const void* Premultiplied(const engine::Image& image);
 
     /// Resources watch it, and leave their GL objects to the context once it is gone.
     std::shared_ptr<void> lifetime = std::make_shared<char>();
@@ -47,7 +47,6 @@ private:
     engine::TexturePtr screenCopy;
     engine::Resolution size;
     engine::PixelRect passViewport;
-    std::vector<engine::Pixel> staging;
 };
 
 }  // namespace platform

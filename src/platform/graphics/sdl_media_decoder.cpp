@@ -10,6 +10,28 @@
 #include "platform/graphics/sdl_typeface.h"
 
 namespace platform {
+namespace {
+
+/// Everything baked is WebP. Decoding it straight into the image, bottom row first, saves the copies through a surface.
+std::optional<engine::Image> DecodeWebp(std::string_view bytes) {
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    WebPDecoderConfig config;
+    if (!WebPInitDecoderConfig(&config) || WebPGetFeatures(data, bytes.size(), &config.input) != VP8_STATUS_OK ||
+        config.input.has_animation) {
+        return std::nullopt;
+    }
+    engine::Image image(config.input.width, config.input.height);
+    config.options.flip = 1;
+    config.output.colorspace = MODE_RGBA;
+    config.output.is_external_memory = 1;
+    config.output.u.RGBA.rgba = reinterpret_cast<std::uint8_t*>(image.pixels.data());
+    config.output.u.RGBA.stride = image.width * static_cast<int>(sizeof(engine::Pixel));
+    config.output.u.RGBA.size = image.pixels.size() * sizeof(engine::Pixel);
+    if (WebPDecode(data, bytes.size(), &config) != VP8_STATUS_OK) return std::nullopt;
+    return image;
+}
+
+}  // namespace
 
 std::optional<engine::Resolution> SdlMediaDecoder::MeasureImage(std::string_view bytes) const {
     // SDL2_image cannot read a header alone. Everything baked is WebP, so only downloads are decoded to be measured.
@@ -22,6 +44,7 @@ std::optional<engine::Resolution> SdlMediaDecoder::MeasureImage(std::string_view
 }
 
 std::optional<engine::Image> SdlMediaDecoder::DecodeImage(std::string_view bytes) const {
+    if (auto image = DecodeWebp(bytes)) return image;
     // Loading a codec on first use is not safe across threads.
     [[maybe_unused]] static const int codecs = IMG_Init(IMG_INIT_WEBP | IMG_INIT_PNG | IMG_INIT_JPG);
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));

@@ -54,9 +54,11 @@ WebPConfig ConfigFor(Compression compression) {
     WebPConfig config;
     if (!WebPConfigInit(&config)) throw std::runtime_error("the WebP library does not match its headers");
     config.lossless = compression.quality == 0;
-    config.quality = config.lossless ? 50 : compression.quality;
+    // For lossless pictures quality is effort. The encoder's greatest effort makes smaller files at the same fidelity,
+    // and costs time only in baking.
+    config.quality = config.lossless ? 100 : compression.quality;
     config.use_sharp_yuv = compression.sharpColours;
-    config.method = 4;
+    config.method = 6;
     config.exact = config.lossless;
     // The loop filter would smooth the paper's grain away, and it slows down decoding.
     config.filter_strength = 0;

@@ -7,7 +7,7 @@
 namespace bake {
 namespace {
 
-constexpr auto kRecipe = "art 6";
+constexpr auto kRecipe = "art 7";
 
 fs::path PoseFileOf(fs::path drawing) {
     return drawing.replace_extension(".yaml");

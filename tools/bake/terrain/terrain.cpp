@@ -13,7 +13,7 @@
 namespace bake {
 namespace {
 
-constexpr auto kRecipe = "terrain 7";
+constexpr auto kRecipe = "terrain 8";
 constexpr float kBehindZ = -4;
 constexpr float kGroundZ = -5;
 constexpr float kFrontZ = -8;

@@ -85,7 +85,8 @@ std::pair<Vec2, Vec2> VisibleUvs(const Vertex& low, const Vertex& high) {
 void MakeResident(Texture& texture, RenderDevice& device) {
     if (texture.onDevice) return;
     if (texture.IsBlank()) return device.Upload(texture, nullptr);
-    const Image image = texture.Survey();
+    Image image = texture.Survey();
+    device.Prepare(image);
     device.Upload(texture, &image);
 }
 

@@ -36,8 +36,11 @@ class RenderDevice {
 public:
     virtual ~RenderDevice() = default;
 
-    /// Puts the texture on the device; a blank one comes without an image.
+    /// Puts the texture on the device; a blank one comes without an image. The image has been through Prepare.
     virtual void Upload(Texture& texture, const Image* image) = 0;
+    /// Turns a decoded picture into the form in which the device keeps it. Safe on any thread, so that it can run
+    /// beside the decoding.
+    virtual void Prepare(Image& image) const = 0;
 
     virtual void BeginFrame(Resolution screenSize) = 0;
     /// A null target is the screen.

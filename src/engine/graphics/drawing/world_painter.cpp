@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <future>
+#include <utility>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -51,7 +52,11 @@ void WorldPainter::UploadNewTextures() {
     for (const auto& entry : std::exchange(waiting, {})) {
         const TexturePtr texture = entry.lock();
         if (!texture || texture->onDevice) continue;
-        decoding.emplace_back(texture, std::async(std::launch::async, &Texture::Survey, texture.get()));
+        decoding.emplace_back(texture, std::async(std::launch::async, [&device = std::as_const(device), texture] {
+                                  Image image = texture->Survey();
+                                  device.Prepare(image);
+                                  return image;
+                              }));
         if (decoding.size() == kParallelDecodes) uploadOldest();
     }
     while (!decoding.empty()) uploadOldest();
