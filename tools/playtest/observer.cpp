@@ -12,6 +12,8 @@
 #include "playtest/script.h"
 #include "services/profiles/game_event.h"
 #include "services/profiles/profile_manager.h"
+#include "services/profiles/unlocked_art_gallery.h"
+#include "services/profiles/unlocked_minigames.h"
 #include "terrain/paint/brush_manager.h"
 #include "terrain/physics/physics.h"
 
@@ -66,6 +68,17 @@ Condition ParseFact(const std::string& kind, const std::string& word) {
         };
     }
     if (kind == "event") {
+        // The opening of a minigame or a picture is recorded beside the game's events, and is tested the same way.
+        if (const auto minigame = engine::ParseEnum<UnlockedMinigames>(word)) {
+            return [minigame = *minigame] {
+                return JX_ProfileManager::Instance && JX_ProfileManager::Instance->UnlockedMinigameHappened(minigame);
+            };
+        }
+        if (const auto picture = engine::ParseEnum<UnlockedArtGallery>(word)) {
+            return [picture = *picture] {
+                return JX_ProfileManager::Instance && JX_ProfileManager::Instance->UnlockedArtGalleryHappened(picture);
+            };
+        }
         return [event = ParseMember<GameEvent>(word)] {
             return JX_ProfileManager::Instance && JX_ProfileManager::Instance->EventHappened(event);
         };
