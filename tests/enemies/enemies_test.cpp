@@ -3,6 +3,7 @@
 #include "enemies/void/logic_void_sprite.h"
 #include "enemies/walkers/logic_crawlaggar.h"
 #include "framework/camera/game_camera.h"
+#include "framework/camera/screen_manager.h"
 #include "framework/graphics/graphics_sprite_with_multiple_atlas.h"
 #include "framework/messages.h"
 #include "framework/world/game_world_manager.h"
@@ -139,6 +140,21 @@ TEST_F(EnemiesTest, TheVoidWaitsInAPauseAndEndsAChaseThatRestartsPastTheLastRoom
     World().Unpause();
     Play("until VoidSprite is VoidEatScreen");
     EXPECT_TRUE(Get<JX_LogicVoidSprite>("VoidSprite")->HasArrivedToEndScreen());
+}
+
+TEST_F(EnemiesTest, AfterADeathTheVoidCameraStartsOnACheckpointJustInsideTheSecondRoom) {
+    // So wide a window that the first room's centre lies right of where the second room begins.
+    Restart({.size = {3440, 1080}});
+    LoadScene(
+        "objects: [{template: Level, set: {JX_LevelLoader: {levelNumber: 109, cameraMode: CameraVoid}}}, "
+        "{template: VoidRun.Ground}, {template: StartPoint, at: [330, 80]}, {template: CheckPoint, at: [520, 80]}]");
+    Play(
+        "until ready\ndown right\nuntil CheckPoint is Flash\nup right\nuntil Zezo is Die\n"
+        "until VoidSprite is VoidStartToChase");
+    const float firstCentre = JX_ScreenManager::Instance->screenCentersSortedByX.front().x;
+    ASSERT_LT(520, firstCentre);
+    EXPECT_LE(JX_GameCamera::Instance->GetPosition().x, firstCentre + 1);
+    Play("until ready\ndown right\nuntil Zezo.x > 700 within 4");
 }
 
 TEST_F(EnemiesTest, CheckersAnswerOnlyToTheirOwnKind) {

@@ -49,7 +49,8 @@ void JX_LogicSkeltogoth::PhysicsTriggerStay(Ref<JX_Physics> body) {
 
 LogicState JX_LogicSkeltogoth::UpdateState() {
     switch (currentState) {
-        case AttackEnd: return UpdateRecovery();
+        // Spent, it has no flames to show, but the fire that it stands in goes on burning it.
+        case AttackEnd: isBurning = CatchFire(*activateKillTriggerPhysics); return isDead ? Die : UpdateRecovery();
         case Die: return WhenClipEnds(Disactivated);
         case Disactivated: return Disactivated;
         default: CheckBurning(); return isDead ? Die : UpdateExposed();

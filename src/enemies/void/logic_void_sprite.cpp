@@ -178,7 +178,10 @@ void JX_LogicVoidSprite::SettleCameraInItsRoom() {
     const Vec3 camera = Camera().Position();
     const auto room = JX_ScreenManager::Instance->CalculateScreenByPosition(camera, true);
     if (!room) return;
-    const float x = currentVoidMoveScreenCenter == 0 ? std::max(room->cameraCenter.x, camera.x) : camera.x;
+    // Only the first room's centre holds the camera back. A checkpoint just inside the next room lies left of that
+    // centre too, and the next room's own centre would put it under the Void at once.
+    const float x =
+        currentVoidMoveScreenCenter == 0 && !Centers().empty() ? std::max(Centers().front().x, camera.x) : camera.x;
     Camera().SetXY({x, room->cameraCenter.y});
 }
 
