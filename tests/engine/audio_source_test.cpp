@@ -46,4 +46,15 @@ TEST_F(Sound, PlayResumesAfterAPauseAndRestartsAfterAStop) {
     EXPECT_TRUE(source->IsPlaying());
 }
 
+TEST_F(Sound, OnlyAStreamedSongSeeks) {
+    for (const engine::Decoding decoding : {engine::Decoding::Ahead, engine::Decoding::Streamed}) {
+        const auto source = engine::CreateObject("speaker")->AddComponent<engine::AudioSource>();
+        source->SetClip(Scale(), decoding);
+        source->Play();
+        source->Seek(3.75f);
+        Step(1, 0.5);
+        EXPECT_EQ(source->IsPlaying(), decoding != engine::Decoding::Streamed);
+    }
+}
+
 }  // namespace
