@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/audio/silent_audio_device.h"
 #include "engine/data/registry.h"
 #include "engine/engine.h"
 #include "engine/io/display.h"
@@ -17,7 +18,12 @@ class EngineTest : public testing::Test, engine::Clock, engine::InputSource {
 protected:
     explicit EngineTest(engine::DataFolders folders = {})
         : world(registry, std::move(folders),
-                {.clock = this, .random = &random, .input = this, .display = &display, .media = &media}) {}
+                {.clock = this,
+                 .random = &random,
+                 .input = this,
+                 .display = &display,
+                 .audio = &audio,
+                 .media = &media}) {}
     ~EngineTest() override { EXPECT_THAT(errors, testing::IsEmpty()); }
 
     void Step(int frames = 1, double seconds = 1.0 / 60) {
@@ -55,6 +61,7 @@ private:
         if (level == engine::LogLevel::Error) errors.emplace_back(line);
     }};
     engine::SeededRandom random{1};
+    engine::SilentAudioDevice audio{*this};
     platform::SdlMediaDecoder media;
 
 protected:

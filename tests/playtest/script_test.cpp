@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/core/log.h"
 #include "engine/graphics/image.h"
 #include "playtest/observer.h"
 #include "support/game_test.h"
@@ -34,6 +35,14 @@ TEST_F(Script, AFailureNamesTheLineTheSceneAndThePlayer) {
                     ThrowsMessage<playtest::Failure>(AllOf(HasSubstr(std::string(":2: ") + line), HasSubstr(reason),
                                                            HasSubstr("ThreeRooms"), HasSubstr("Zezo at ("))));
     }
+}
+
+TEST_F(Script, AnErrorLoggedBetweenFramesFailsTheNextLineThatEnds) {
+    Play("start ThreeRooms\nuntil ready");
+    // As drawing a shot might: nothing steps the game between the error and the end of the script.
+    engine::LogError("a shader does not compile");
+    EXPECT_THAT([&] { Play("print Zezo"); }, ThrowsMessage<playtest::Failure>(AllOf(
+                                                 HasSubstr(":1: print Zezo"), HasSubstr("a shader does not compile"))));
 }
 
 TEST_F(Script, RepeatsNest) {

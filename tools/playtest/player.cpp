@@ -49,6 +49,10 @@ void Player::Step() {
     if (!game.World().IsRunning()) throw Failure("the game has quit");
     if (stroke) ContinueStroke();
     game.Step();
+    RequireNoErrors();
+}
+
+void Player::RequireNoErrors() {
     std::string report;
     for (const std::string& error : game.TakeErrors()) report += "\n  " + error;
     if (!report.empty()) throw Failure("the game logged an error:" + report);

@@ -16,6 +16,8 @@ public:
     explicit Player(HeadlessGame& played) : game(played), whim(played.GetOptions().seed) {}
 
     void Step();
+    /// Throws Failure for any error logged since the last look, in a frame or between frames (while drawing a shot).
+    void RequireNoErrors();
     void Wait(float seconds);
     /// False if the time runs out first.
     [[nodiscard]] bool WaitUntil(const Condition& condition, float seconds);

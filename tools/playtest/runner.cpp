@@ -44,6 +44,7 @@ void Runner::Run(std::span<const Line> lines) {
         try {
             actions[i]();
             if (i + 1 == lines.size()) player.FinishStroke();
+            player.RequireNoErrors();
         } catch (const Failure& fault) {
             throw Failure(fmt::format("{}\n{}\n{}", lines[i].Describe(), fault.what(), DescribeGame()));
         }

@@ -1,6 +1,7 @@
 #include "engine/audio/audio_source.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/data/registry.h"
 #include "engine/scene/world.h"
@@ -13,7 +14,8 @@ void AudioSource::SetClip(std::shared_ptr<const AudioClip> clip, Decoding decodi
 }
 
 void AudioSource::SetVolume(float value) {
-    value = std::clamp(value, 0.f, 1.f);
+    // A volume that is not a number would reach the mixer as an arbitrary level.
+    value = std::isnan(value) ? 0.f : std::clamp(value, 0.f, 1.f);
     if (value == volume) return;
     volume = value;
     if (playback) playback->SetVolume(volume);

@@ -19,7 +19,7 @@ public:
     /// Takes effect when the clip next starts.
     void SetLoop(bool value) { loop = value; }
     float Volume() const { return volume; }
-    /// Clamped to [0, 1].
+    /// Clamped to [0, 1]; not a number is silence.
     void SetVolume(float value);
 
     /// Resumes after Pause, and otherwise starts from the beginning.

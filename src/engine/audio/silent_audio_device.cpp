@@ -8,10 +8,11 @@ namespace {
 
 class SilentPlayback : public Playback {
 public:
-    SilentPlayback(const Clock& clock, std::shared_ptr<const AudioClip> clip) : clock(clock), clip(std::move(clip)) {}
+    SilentPlayback(const Clock& clock, std::shared_ptr<const AudioClip> clip, Decoding decoding)
+        : clock(clock), clip(std::move(clip)), seeks(decoding == Decoding::Streamed) {}
 
     void Play(bool loop) override {
-        Seek(state == State::Paused ? position : 0);
+        MoveTo(state == State::Paused ? position : 0);
         state = State::Started;
         looping = loop;
     }
@@ -24,9 +25,9 @@ public:
 
     void Stop() override { state = State::Stopped; }
 
+    /// As on a real device, only a streamed song seeks.
     void Seek(double seconds) override {
-        position = seconds;
-        positionTakenAt = clock.Now();
+        if (seeks) MoveTo(seconds);
     }
 
     void SetVolume(float) override {}
@@ -38,8 +39,14 @@ private:
 
     double Position() const { return position + clock.Now() - positionTakenAt; }
 
+    void MoveTo(double seconds) {
+        position = seconds;
+        positionTakenAt = clock.Now();
+    }
+
     const Clock& clock;
     std::shared_ptr<const AudioClip> clip;
+    bool seeks;
     State state = State::Stopped;
     bool looping = false;
     double position = 0;
@@ -48,8 +55,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Playback> SilentAudioDevice::Open(std::shared_ptr<const AudioClip> clip, Decoding) {
-    return std::make_unique<SilentPlayback>(clock, std::move(clip));
+std::unique_ptr<Playback> SilentAudioDevice::Open(std::shared_ptr<const AudioClip> clip, Decoding decoding) {
+    return std::make_unique<SilentPlayback>(clock, std::move(clip), decoding);
 }
 
 }  // namespace engine
