@@ -68,6 +68,7 @@ void LeaveForTheMainMenu(playtest::Player& hands) {
                                         "PauseQualityOptionsBackToPauseSettings",
                                         "PauseSettingsBackToPauseMainMenu",
                                         "SettingsBackToMainMenu",
+                                        "DeleteProfileNo",
                                         "SelectProfileBackToMainMenu",
                                         "ExtrasBackToMainMenu",
                                         "AchievementsBackToMainMenu",
