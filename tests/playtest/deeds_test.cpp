@@ -3,6 +3,7 @@
 #include <regex>
 #include <set>
 
+#include "engine/io/files.h"
 #include "playtest/project_folders.h"
 #include "playtest/runner.h"
 #include "services/profiles/achievements.h"
@@ -38,6 +39,13 @@ std::vector<fs::path> DeedScripts() {
     return scripts;
 }
 
+fs::path ProfileFor(const std::string& scene) {
+    const fs::path profiles = fs::path(playtest::ProjectRoot()) / "tests/solutions/profiles";
+    if (scene.starts_with("World05")) return profiles / "up-to-yellow.xml";
+    if (scene.starts_with("World01") && scene >= "World01-Level04") return profiles / "up-to-eraser.xml";
+    return profiles / "no-ink.xml";
+}
+
 template <class Mark>
 std::vector<std::string> Missing(const std::set<std::string>& earned, std::string_view prefix) {
     std::vector<std::string> missing;
@@ -59,6 +67,15 @@ TEST_F(Deeds, ShippedScriptsEarnEveryAchievementAndPicture) {
         SCOPED_TRACE(script.filename().string());
         Restart();
         const fs::path saves = Game().GetOptions().savesFolder;
+        // A script that brings no save file plays on one that has come as far as the level's world.
+        // One that boots makes its own profile through the menus.
+        const std::string text = ReadFile(script);
+        if (!std::regex_search(text, std::regex("(^|\n)profile ")) &&
+            std::regex_search(text, std::regex(R"((^|\n)start \S)"))) {
+            const std::string save = ReadFile(ProfileFor(script.stem().string()));
+            for (const char* copy : {"00savegame.xml", "01savegame.xml"})
+                ASSERT_TRUE(engine::GetFiles().Write(copy, save));
+        }
         playtest::Runner runner(Game());
         try {
             runner.Run(playtest::ReadScript(script));
