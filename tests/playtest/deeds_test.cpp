@@ -67,10 +67,10 @@ TEST_F(Deeds, ShippedScriptsEarnEveryAchievementAndPicture) {
         SCOPED_TRACE(script.filename().string());
         Restart();
         const fs::path saves = Game().GetOptions().savesFolder;
-        // A script that brings no save file plays on one that has come as far as the level's world.
-        // One that boots makes its own profile through the menus.
+        // A level's solution that brings no save file plays on one that has come as far as the level's world; the
+        // campaign makes its own profile through the menus.
         const std::string text = ReadFile(script);
-        if (!std::regex_search(text, std::regex("(^|\n)profile ")) &&
+        if (script.parent_path().filename() == "solutions" && !std::regex_search(text, std::regex("(^|\n)profile ")) &&
             std::regex_search(text, std::regex(R"((^|\n)start \S)"))) {
             const std::string save = ReadFile(ProfileFor(script.stem().string()));
             for (const char* copy : {"00savegame.xml", "01savegame.xml"})
