@@ -29,7 +29,8 @@ protected:
     /// For each level of a world: - locked, o open, x blotted, * with laurels.
     static std::string Seals(int world) {
         std::string seals;
-        for (const ScreenElement& element : WorldLevels(world) | std::views::drop(1)) {
+        const Screen levels = WorldLevels(world);
+        for (const ScreenElement& element : levels | std::views::drop(1)) {
             const Ref<Object> blot = engine::Find(element.name)->FindChild("Button_MagentaDark");
             const std::string_view clip = Get<engine::Sprite>(element.name)->ClipName();
             EXPECT_EQ(Get<JX_HudElement>(element.name)->isTouchable, clip != "Uncleared") << element.name;
