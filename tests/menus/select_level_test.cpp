@@ -1,5 +1,3 @@
-#include <ranges>
-
 #include "engine/graphics/sprite.h"
 #include "framework/camera/game_camera.h"
 #include "menus/menu_screens.h"
@@ -30,7 +28,8 @@ protected:
     static std::string Seals(int world) {
         std::string seals;
         const Screen levels = WorldLevels(world);
-        for (const ScreenElement& element : levels | std::views::drop(1)) {
+        for (std::size_t i = 1; i < levels.size(); ++i) {
+            const ScreenElement& element = levels[i];
             const Ref<Object> blot = engine::Find(element.name)->FindChild("Button_MagentaDark");
             const std::string_view clip = Get<engine::Sprite>(element.name)->ClipName();
             EXPECT_EQ(Get<JX_HudElement>(element.name)->isTouchable, clip != "Uncleared") << element.name;

@@ -1,6 +1,6 @@
 #include "engine/data/object_builder.h"
 
-#include <ranges>
+#include <algorithm>
 
 #include <fmt/core.h>
 
@@ -203,10 +203,10 @@ void ObjectBuilder::Assign(const Scope& scope, std::span<Object* const> roots) {
 
 void ObjectBuilder::Validate() const {
     // Backwards, so that a refusal names the last place that touched the component.
-    for (const auto& assignment : std::views::reverse(assigned)) {
+    std::for_each(assigned.rbegin(), assigned.rend(), [](const auto& assignment) {
         const Component* component = assignment.component.Get();
         if (component) component->Class().Validate(component, *assignment.fields);
-    }
+    });
 }
 
 }  // namespace engine

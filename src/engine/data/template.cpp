@@ -12,7 +12,7 @@ struct Prototype {
 
     static std::shared_ptr<Prototype> Load(Resources& resources, std::string_view name) {
         auto root = ObjectBuilder(resources).BuildTemplate(name);
-        return root ? std::make_shared<Prototype>(std::move(root)) : nullptr;
+        return root ? std::make_shared<Prototype>(Prototype{std::move(root)}) : nullptr;
     }
 };
 
