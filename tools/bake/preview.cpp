@@ -89,7 +89,7 @@ void PreviewArtwork(const fs::path& file, const fs::path& shared, const PreviewS
     canvas.SavePng(png);
 }
 
-void DrawGuides(Canvas& canvas, const Layout& layout, Box view, float zoom) {
+void DrawGuides(Canvas& canvas, const Layout& layout, const Box& view, float zoom) {
     const auto onScreen = [&](vec2 point) { return vec2(point.x, -point.y) * zoom; };
     const Cel air{
         layout.Coverage({Matter::PaintableAir}).Map([](float share) { return Pack(vec4(0, 1, 1, 1) * share); }),

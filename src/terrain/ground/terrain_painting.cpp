@@ -162,7 +162,7 @@ void JX_Terrain::FinishStamps(const BrushStamp& stamp, int changed) {
     }
 }
 
-int JX_Terrain::RestoreCells(CellRect cells) {
+int JX_Terrain::RestoreCells(const CellRect& cells) {
     const int restored = terrainReader->RemovePhysicsColors(cells);
     if (restored > 0) JX_PhysicsManager::Instance->ActivateRefreshYellow();
     return restored;

@@ -30,7 +30,7 @@ Box TurnedOver(Box box) {
     return {{box.corner.x, -box.corner.y - box.size.y}, box.size};
 }
 
-bool Overlap(Box a, Box b) {
+bool Overlap(const Box& a, const Box& b) {
     return glm::all(glm::lessThan(glm::abs(a.Centre() - b.Centre()) * 2.0f, a.size + b.size));
 }
 
