@@ -26,7 +26,7 @@ void Label(cairo_t* context, vec2 position, const std::string& text) {
     cairo_fill(context);
 }
 
-void Outline(cairo_t* context, Box box, vec4 colour) {
+void Outline(cairo_t* context, const Box& box, vec4 colour) {
     cairo_rectangle(context, box.corner.x + 0.5, box.corner.y + 0.5, box.size.x, box.size.y);
     cairo_set_source_rgba(context, colour.r, colour.g, colour.b, colour.a);
     cairo_set_line_width(context, 1);

@@ -35,7 +35,7 @@ bool Overlap(const Box& a, const Box& b) {
 }
 
 /// The columns and rows of the pieces that a box touches.
-std::vector<ivec2> PiecesUnder(Box box) {
+std::vector<ivec2> PiecesUnder(const Box& box) {
     const ivec2 first = glm::floor(box.corner / vec2(kPieceSize));
     const ivec2 last = glm::ceil((box.corner + box.size) / vec2(kPieceSize));
     std::vector<ivec2> pieces;
