@@ -27,7 +27,9 @@ void SpendTheSupply() {
     JX_GameWorldManager::Instance->ResetLevel();
     for (int layer = 0; JX_BrushManager::Instance->GetRemainingPaintingPercentage() > 0; ++layer) {
         std::vector<Vec2> points;
-        for (float x = -220; x <= 220; x += kHandStep) points.push_back(OnSurface(x) - Vec2(0, 14 * layer));
+        for (int step = 0; - 220 + static_cast<float>(step) * kHandStep <= 220; ++step) {
+            points.push_back(OnSurface(-220 + static_cast<float>(step) * kHandStep) - Vec2(0, 14 * layer));
+        }
         Easel::Stroke(kInks[layer % kInks.size()], points);
     }
 }

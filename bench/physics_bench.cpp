@@ -21,7 +21,7 @@ void PhysicsStepWith50Bodies(benchmark::State& state) {
     }
 
     int step = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         ++step;
         for (int i = 0; i < kWalkers; ++i) {
             walkers[i]->SetNextMovement((step / kStepsPerTurn + i) % 2 ? MoveDirection::Left : MoveDirection::Right);

@@ -37,8 +37,10 @@ void JX_HudManager::Describe(engine::Schema<JX_HudManager>& schema) {
 
 template <class Visitor>
 void JX_HudManager::ForEachElement(Visitor visit) {
-    for (std::size_t i = 0; i < hudElements.size(); ++i) {
-        if (const Ref<JX_HudElement> element = hudElements[i]) visit(*element);
+    // A visit may add elements, which get their turn too; so no iterator is kept across a visit.
+    std::size_t next = 0;
+    while (next < hudElements.size()) {
+        if (const Ref<JX_HudElement> element = hudElements[next++]) visit(*element);
     }
 }
 
@@ -46,8 +48,10 @@ template <class Test>
 Ref<JX_HudElement> JX_HudManager::FirstPressable(Test test) {
     if (blockHud) return nullptr;
     if (hasToSortHudElements) SortHudElements();
-    for (std::size_t i = 0; i < hudElements.size(); ++i) {
-        const Ref<JX_HudElement> element = hudElements[i];
+    // A test may add elements, so no iterator is kept across one.
+    std::size_t next = 0;
+    while (next < hudElements.size()) {
+        const Ref<JX_HudElement> element = hudElements[next++];
         if (element && element->IsOfferedPresses() && test(*element)) return element;
     }
     return nullptr;

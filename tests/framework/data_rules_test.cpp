@@ -1,4 +1,5 @@
 #include <fmt/ranges.h>
+#include <gmock/gmock.h>
 
 #include "engine/data/object_builder.h"
 #include "playtest/checks/audit.h"

@@ -32,7 +32,8 @@ TEST_F(CurtainTest, ClosesInRealTimeAndSitsOutLongFrames) {
 
     // Twenty-one long frames move nothing; then they are taken to be the normal thing.
     Game().SetFps(6);
-    EXPECT_NEAR(FramesToClose(), 21 + frames / 10, 1);
+    const int expected = 21 + frames / 10;
+    EXPECT_NEAR(FramesToClose(), expected, 1);
 }
 
 TEST_F(CurtainTest, TheBallWaitsForTheDarkAndAFlashLeavesItAlone) {

@@ -39,7 +39,8 @@ protected:
     /// The names of the states that the Zezo passes through in that time, beginning with its present one.
     std::string Watch(float seconds) {
         std::string states(engine::NameOf(Zezo().currentState));
-        for (float time = 0; time < seconds; time += Game().FrameSeconds()) {
+        const float step = Game().FrameSeconds();
+        for (int frame = 0; static_cast<float>(frame) * step < seconds; ++frame) {
             const LogicState before = Zezo().currentState;
             Step();
             if (Zezo().currentState != before) states += fmt::format(" {}", engine::NameOf(Zezo().currentState));

@@ -1,5 +1,3 @@
-#include <ranges>
-
 #include "engine/graphics/sprite.h"
 #include "framework/camera/game_camera.h"
 #include "menus/menu_screens.h"
@@ -29,7 +27,9 @@ protected:
     /// For each level of a world: - locked, o open, x blotted, * with laurels.
     static std::string Seals(int world) {
         std::string seals;
-        for (const ScreenElement& element : WorldLevels(world) | std::views::drop(1)) {
+        const Screen levels = WorldLevels(world);
+        for (std::size_t i = 1; i < levels.size(); ++i) {
+            const ScreenElement& element = levels[i];
             const Ref<Object> blot = engine::Find(element.name)->FindChild("Button_MagentaDark");
             const std::string_view clip = Get<engine::Sprite>(element.name)->ClipName();
             EXPECT_EQ(Get<JX_HudElement>(element.name)->isTouchable, clip != "Uncleared") << element.name;

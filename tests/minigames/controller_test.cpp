@@ -61,14 +61,14 @@ TEST_F(MinigameController, ScoreStaysInRangeAndIsSafeOnceTheGameIsOver) {
 
 TEST_F(MinigameController, TheTrophyShownIsTheOneEarnedWhetherTheCountEndsOrIsCutShort) {
     const struct {
-        int score;
         const char* trophy;
+        int score;
         float fill;
     } cases[] = {
-        {999, "A", 0.999f}, {1000, "bronce", 0}, {1999, "bronce", 0.999f}, {3000, "plata", 0.5f}, {9000, "oro", 1}};
+        {"A", 999, 0.999f}, {"bronce", 1000, 0}, {"bronce", 1999, 0.999f}, {"plata", 3000, 0.5f}, {"oro", 9000, 1}};
 
     std::map<std::string, engine::MeshPtr> cups{{"A", nullptr}};
-    for (const auto& [score, trophy, fill] : cases) {
+    for (const auto& [trophy, score, fill] : cases) {
         SCOPED_TRACE(score);
         FinishWith(score);
         EXPECT_FALSE(ShownTrophy());

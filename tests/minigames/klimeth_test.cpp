@@ -60,7 +60,7 @@ TEST_F(KlimethMinigame, WalksOneWayAtATimeWithinTheFloorAndScoresOnlyForPaint) {
     Play("wait 2");
     EXPECT_EQ(KlimethX(), 240 - JX_LogicPlayerKlimeth::Instance->GetBody()->GetWidth() / 2);
     EXPECT_GT(Controller().GetScore(), 0);
-    for (float x = 60; x <= 240; x += 10) EXPECT_FALSE(IsPainted(x)) << x;
+    for (int x = 60; x <= 240; x += 10) EXPECT_FALSE(IsPainted(static_cast<float>(x))) << x;
 }
 
 TEST_F(KlimethMinigame, ABoxSplashesWipesOrKills) {

@@ -288,7 +288,7 @@ TEST_F(PointerGames, AFairFirstTryEarnsBronzeAndGoldTakesSkill) {
     for (const auto& [scene, fairTry, skilledPlay] : games) {
         for (const unsigned seed : {1, 3}) {
             SCOPED_TRACE(fmt::format("{}, seed {}", scene, seed));
-            const auto play = [&](const std::function<float()>& player) {
+            const auto play = [&, scene = scene](const std::function<float()>& player) {
                 Restart({.seed = seed});
                 Enter(scene);
                 SkipIntro();

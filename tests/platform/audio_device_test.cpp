@@ -1,5 +1,6 @@
 #include <atomic>
 #include <chrono>
+#include <span>
 #include <thread>
 
 #include <SDL.h>
@@ -75,7 +76,7 @@ TEST_F(Mixer, LoopsFollowVolumePauseAndStop) {
         const int full = Listen(6);
         EXPECT_GT(full, 1000);
         hum->SetVolume(0.25f);
-        EXPECT_NEAR(Listen(), full / 4, full / 20);
+        EXPECT_NEAR(Listen(), full / 4.0, full / 20.0);
 
         hum->Pause();
         EXPECT_FALSE(hum->IsPlaying());

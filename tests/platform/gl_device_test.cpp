@@ -1,5 +1,7 @@
 #include "platform/graphics/gl_device.h"
 
+#include <fmt/core.h>
+
 #include "engine/graphics/camera.h"
 #include "engine/graphics/drawing/glyph_sheet.h"
 #include "engine/graphics/drawing/world_painter.h"
@@ -94,7 +96,7 @@ TEST_F(PixelTest, BlendsByTheShadersMeaningOfColorAtEverySize) {
         {"shader: Additive, color: [1, 1, 1, 0.5]", {100, 50, 120}}};
     for (const auto& [material, expected] : cases) {
         for (const std::string size : {"[10, 10]", "[500, 500]"}) {
-            Show(Thing("size: " + size + ", material: {" + material + "}"));
+            Show(Thing(fmt::format("size: {}, material: {{{}}}", size, material)));
             Get<MeshRenderer>("Thing")->OwnMaterial()->SetTexture(Texture::FromImage({64, 64, {200, 100, 40, 255}}));
             Draw();
             EXPECT_THAT(At(0, 0), Is(expected)) << material << " at " << size;

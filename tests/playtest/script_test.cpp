@@ -31,7 +31,7 @@ TEST_F(Script, AFailureNamesTheLineTheSceneAndThePlayer) {
                                                           {"stroke 5000 80", "off screen"},
                                                           {"stroke 200 80", "painter does not take"}};
     for (const auto& [line, reason] : kCases) {
-        EXPECT_THAT([&] { Play(std::string("# a comment\n") + line); },
+        EXPECT_THAT(([&, line = line] { Play(std::string("# a comment\n") + line); }),
                     ThrowsMessage<playtest::Failure>(AllOf(HasSubstr(std::string(":2: ") + line), HasSubstr(reason),
                                                            HasSubstr("ThreeRooms"), HasSubstr("Zezo at ("))));
     }

@@ -22,9 +22,10 @@ protected:
     }
 
     static std::vector<std::string> ShoreIds() {
+        const int count = Manager().GetNumberOfTextInPack("Shore");
         std::vector<std::string> ids;
-        for (int i = 0; i < Manager().GetNumberOfTextInPack("Shore"); ++i)
-            ids.push_back(Manager().GetText("Shore", i)->id);
+        ids.reserve(count);
+        for (int i = 0; i < count; ++i) ids.push_back(Manager().GetText("Shore", i)->id);
         return ids;
     }
 };

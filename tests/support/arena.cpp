@@ -29,7 +29,7 @@ Ground Block(Vec2 min, Vec2 max) {
     return {[=](Vec2 point) { return point.x > min.x && point.x < max.x && point.y > min.y && point.y < max.y; }};
 }
 
-Ground operator|(Ground a, Ground b) {
+Ground operator|(const Ground& a, const Ground& b) {
     return {[=](Vec2 point) { return a.isSolid(point) || b.isSolid(point); }};
 }
 

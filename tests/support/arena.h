@@ -12,7 +12,7 @@ struct Ground {
 };
 
 Ground Block(Vec2 min, Vec2 max);
-Ground operator|(Ground a, Ground b);
+Ground operator|(const Ground& a, const Ground& b);
 
 /// A running level for bodies alone: four terrain pieces that meet at the origin, with the Zezo taken out of play.
 class Arena {

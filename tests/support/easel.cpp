@@ -32,8 +32,10 @@ void Easel::Stroke(TerrainColor color, const std::vector<Vec2>& points) {
     JX_BrushManager::Instance->SetSelectedBrushColor(color);
     Touch(points.front(), true);
     for (std::size_t i = 1; i < points.size(); ++i) {
-        const float steps = std::ceil(glm::distance(points[i - 1], points[i]) / kStrokeStep);
-        for (float step = 1; step <= steps; ++step) Touch(engine::Lerp(points[i - 1], points[i], step / steps), false);
+        const int steps = static_cast<int>(std::ceil(glm::distance(points[i - 1], points[i]) / kStrokeStep));
+        for (int step = 1; step <= steps; ++step) {
+            Touch(engine::Lerp(points[i - 1], points[i], static_cast<float>(step) / static_cast<float>(steps)), false);
+        }
     }
 }
 

@@ -26,7 +26,7 @@ void Label(cairo_t* context, vec2 position, const std::string& text) {
     cairo_fill(context);
 }
 
-void Outline(cairo_t* context, Box box, vec4 colour) {
+void Outline(cairo_t* context, const Box& box, vec4 colour) {
     cairo_rectangle(context, box.corner.x + 0.5, box.corner.y + 0.5, box.size.x, box.size.y);
     cairo_set_source_rgba(context, colour.r, colour.g, colour.b, colour.a);
     cairo_set_line_width(context, 1);
@@ -89,7 +89,7 @@ void PreviewArtwork(const fs::path& file, const fs::path& shared, const PreviewS
     canvas.SavePng(png);
 }
 
-void DrawGuides(Canvas& canvas, const Layout& layout, Box view, float zoom) {
+void DrawGuides(Canvas& canvas, const Layout& layout, const Box& view, float zoom) {
     const auto onScreen = [&](vec2 point) { return vec2(point.x, -point.y) * zoom; };
     const Cel air{
         layout.Coverage({Matter::PaintableAir}).Map([](float share) { return Pack(vec4(0, 1, 1, 1) * share); }),

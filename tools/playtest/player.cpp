@@ -30,7 +30,7 @@ Vec2 VisiblePixelOf(Vec2 point) {
 std::optional<Vec2> FindPressablePixel(const std::string& name) {
     for (const Ref<Object> object : FindAllNamed(name)) {
         for (const Vec2& place : {Vec2(0.5, 0.5), Vec2(0.2, 0.5), Vec2(0.8, 0.5), Vec2(0.5, 0.2), Vec2(0.5, 0.8)}) {
-            if (const auto pixel = app::PixelThatPresses(object->GetComponent<JX_HudElement>(), place)) return pixel;
+            if (auto pixel = app::PixelThatPresses(object->GetComponent<JX_HudElement>(), place)) return pixel;
         }
     }
     return std::nullopt;

@@ -136,7 +136,7 @@ Runner::Action Runner::CompileFinger(Words words) {
                  .position = lifts ? Vec2() : Vec2(ParseNumber(words[2]), ParseNumber(words[3]))});
 }
 
-Runner::Action Runner::Send(engine::DeviceEvent event) {
+Runner::Action Runner::Send(const engine::DeviceEvent& event) {
     return [this, event] { game.Push(event); };
 }
 

@@ -28,7 +28,7 @@ private:
     Action CompileWait(Words words, float seconds);
     Action CompileStroke(Words words);
     Action CompileFinger(Words words);
-    Action Send(engine::DeviceEvent event);
+    Action Send(const engine::DeviceEvent& event);
 
     HeadlessGame& game;
     Player player;

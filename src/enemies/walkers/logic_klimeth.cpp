@@ -65,7 +65,7 @@ void JX_LogicKlimeth::ChangeState(LogicState state) {
         case Disactivated: Vanish(); break;
         default: break;
     }
-    JX_Logic::ChangeState(state);
+    EnterStateQuietly(state);
 }
 
 LogicState JX_LogicKlimeth::UpdateState() {

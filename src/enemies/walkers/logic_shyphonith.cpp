@@ -102,7 +102,7 @@ void JX_LogicShyphonith::ChangeState(LogicState state) {
         case Disactivated: Vanish(); break;
         default: break;
     }
-    JX_Logic::ChangeState(state);
+    EnterStateQuietly(state);
 }
 
 void JX_LogicShyphonith::EnterTurn(std::string_view clip) {

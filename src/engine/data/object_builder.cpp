@@ -1,5 +1,7 @@
 #include "engine/data/object_builder.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "engine/data/registry.h"
@@ -201,10 +203,10 @@ void ObjectBuilder::Assign(const Scope& scope, std::span<Object* const> roots) {
 
 void ObjectBuilder::Validate() const {
     // Backwards, so that a refusal names the last place that touched the component.
-    for (auto assignment = assigned.rbegin(); assignment != assigned.rend(); ++assignment) {
-        const Component* component = assignment->component.Get();
-        if (component) component->Class().Validate(component, *assignment->fields);
-    }
+    std::for_each(assigned.rbegin(), assigned.rend(), [](const auto& assignment) {
+        const Component* component = assignment.component.Get();
+        if (component) component->Class().Validate(component, *assignment.fields);
+    });
 }
 
 }  // namespace engine

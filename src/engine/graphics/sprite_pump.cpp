@@ -39,7 +39,8 @@ void SpritePump::OnUpdate() {
 
     // A completion handler may start other sprites, which lengthens the list.
     const float seconds = DeltaTime();
-    for (std::size_t i = 0, count = playlist.sprites.size(); i < count; ++i) {
+    const std::size_t count = playlist.sprites.size();
+    for (std::size_t i = 0; i < count; ++i) {
         if (Sprite* sprite = playlist.sprites[i].Get()) Guard(*sprite, [&] { sprite->Advance(seconds); });
     }
     std::erase_if(playlist.sprites, [](Ref<Sprite> sprite) {

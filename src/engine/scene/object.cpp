@@ -24,7 +24,9 @@ void Object::SetActive(bool value) {
 
 void Object::SetActiveRecursively(bool value) {
     SetActive(value);
-    for (std::size_t i = 0; i < children.size(); ++i) children[i]->SetActiveRecursively(value);
+    // Waking may add children, so no iterator is kept across a call.
+    std::size_t next = 0;
+    while (next < children.size()) children[next++]->SetActiveRecursively(value);
 }
 
 Ref<Object> Object::Root() {

@@ -32,7 +32,9 @@ void RoutineScheduler::BeginFrame(double gameTime) {
 }
 
 void RoutineScheduler::ResumeDue() {
-    for (std::size_t i = 0, count = entries.size(); i < count; ++i) {
+    // A routine that resumes may start others; they wait for the next frame, and no iterator is kept across a resume.
+    const std::size_t count = entries.size();
+    for (std::size_t i = 0; i < count; ++i) {
         if (IsDue(*entries[i])) Resume(*entries[i]);
     }
 }

@@ -162,7 +162,8 @@ void World::DestroyNow(Object& root) {
         if (!std::exchange(object.dying, true)) subtree.push_back(&object);
     });
     for (const Object* object : subtree) {
-        for (std::size_t i = 0, count = object->components.size(); i < count; ++i) {
+        const std::size_t count = object->components.size();
+        for (std::size_t i = 0; i < count; ++i) {
             Component& component = *object->components[i];
             if (component.created) Guard(component, [&] { component.OnDestroy(); });
         }

@@ -35,8 +35,10 @@ public:
     template <class Call>
     void Run(Callback callback, Call&& call) {
         // Components that the calls create join the list, and wait for the next pass.
+        // The list may grow during a call, so it is walked by index up to its size at the start.
         const auto& listeners = ListenersOf(callback);
-        for (std::size_t i = 0, count = listeners.size(); i < count; ++i) {
+        const std::size_t count = listeners.size();
+        for (std::size_t i = 0; i < count; ++i) {
             Component& component = *listeners[i];
             if (component.enabled && component.owner->active) Guard(component, [&] { call(component); });
         }

@@ -25,7 +25,9 @@ public:
     virtual void UpdateLogic();
     virtual LogicState UpdateState() { return LogicState::Idle; }
     /// Switches at once. An override runs its entry actions and calls this last.
-    virtual void ChangeState(LogicState state) { newState = currentState = state; }
+    virtual void ChangeState(LogicState state) { EnterStateQuietly(state); }
+    /// Switches at once with no class's entry actions, for a subclass that brings all of its own.
+    void EnterStateQuietly(LogicState state) { newState = currentState = state; }
     void SetInitialState();
 
     virtual bool CanUpdate() const { return canUpdate; }

@@ -155,8 +155,8 @@ public:
     void UpdateCheckPointEffect();
     void EndCheckPointEffect(int checkPointId);
     bool IsPerformingCheckPointRemoveAllPaintings() const;
-    void RepaintAutoPaintsOfTerrain(Ref<JX_Terrain> terrain, JX_Quad totalRemovedPaintQuad);
-    void RepaintMarkedAutoPaints(Ref<JX_Terrain> terrain, JX_Quad totalRemovedPaintQuad);
+    void RepaintAutoPaintsOfTerrain(Ref<JX_Terrain> terrain, const JX_Quad& totalRemovedPaintQuad);
+    void RepaintMarkedAutoPaints(Ref<JX_Terrain> terrain, const JX_Quad& totalRemovedPaintQuad);
     bool HasPermanentAutoPaints(Ref<JX_Terrain> terrain) const;
     void SetAllAutoPaintsFlashing(bool flashing);
     bool HasActivatedBackGorundsLastFrame() const;

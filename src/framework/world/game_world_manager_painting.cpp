@@ -59,11 +59,11 @@ void JX_GameWorldManager::EndCheckPointEffect(int checkPointId) {
     autoPaintManager->EndCheckPointEffect();
 }
 
-void JX_GameWorldManager::RepaintAutoPaintsOfTerrain(Ref<JX_Terrain> terrain, JX_Quad totalRemovedPaintQuad) {
+void JX_GameWorldManager::RepaintAutoPaintsOfTerrain(Ref<JX_Terrain> terrain, const JX_Quad& totalRemovedPaintQuad) {
     autoPaintManager->RepaintAutoPaintsOfTerrain(terrain, totalRemovedPaintQuad);
 }
 
-void JX_GameWorldManager::RepaintMarkedAutoPaints(Ref<JX_Terrain> terrain, JX_Quad totalRemovedPaintQuad) {
+void JX_GameWorldManager::RepaintMarkedAutoPaints(Ref<JX_Terrain> terrain, const JX_Quad& totalRemovedPaintQuad) {
     autoPaintManager->RepaintMarkedAutoPaints(terrain, totalRemovedPaintQuad);
 }
 

@@ -21,8 +21,12 @@ public:
     template <class Visitor>
     void ForEach(Visitor&& visit) {
         if (walks++ == 0) Tidy();
-        for (std::size_t i = 0; i < entries.size(); ++i) {
-            if (entries[i].listed && entries[i].logic) visit(*entries[i].logic);
+        // A visit may add logic, which gets its turn in this same walk; so the size is read afresh each time, and no
+        // reference into the list is kept across a visit.
+        std::size_t next = 0;
+        while (next < entries.size()) {
+            const Entry& entry = entries[next++];
+            if (entry.listed && entry.logic) visit(*entry.logic);
         }
         --walks;
     }

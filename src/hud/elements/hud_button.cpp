@@ -45,6 +45,10 @@ void JX_HudButton::ApplyHudElementEffects() {
 }
 
 void JX_HudButton::SetTouched(bool touched) {
+    ShowTouched(touched);
+}
+
+void JX_HudButton::ShowTouched(bool touched) {
     if (touched != isTouched) ChangeMesh(touched ? touchedMesh : isSelected ? selectedMesh : normalMesh);
     isTouched = touched;
 }

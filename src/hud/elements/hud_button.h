@@ -19,6 +19,8 @@ public:
 
     virtual void SetInitialMeshAndDimensions();
     virtual void SetTouched(bool touched);
+    /// Shows the button pressed or not, without what a subclass adds to that.
+    void ShowTouched(bool touched);
     virtual void SetSelected(bool selected);
     virtual void PlaySound();
 

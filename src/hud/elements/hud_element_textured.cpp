@@ -35,7 +35,7 @@ void JX_HudElementTextured::SetMesh(HudMesh mesh) {
     if (const auto renderer = GetComponent<engine::MeshRenderer>()) renderer->SetMesh(std::move(mesh));
 }
 
-void JX_HudElementTextured::ChangeMesh(HudMesh mesh) {
+void JX_HudElementTextured::ChangeMesh(const HudMesh& mesh) {
     SetMesh(mesh);
     if (!mesh || !isInitialized) return;
     meshDimensions = CalculateMeshDimensions();

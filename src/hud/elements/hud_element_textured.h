@@ -33,7 +33,7 @@ public:
     /// Swaps the mesh and leaves the element's size as it was.
     void SetMesh(HudMesh mesh);
     /// Swaps the mesh and, if there is one, takes its size.
-    void ChangeMesh(HudMesh mesh);
+    void ChangeMesh(const HudMesh& mesh);
 
 protected:
     Vec2 Size() const override { return meshDimensions; }

@@ -14,19 +14,19 @@
 namespace {
 
 struct Ink {
-    TerrainColor color;
     std::string_view ball;
+    TerrainColor color;
     GameEvent owned;
     std::optional<GameEvent> taught;
 };
 
 constexpr Ink kPaletteInks[] = {
-    {TerrainColor::Black, "HudBlack", GameEvent::GetEraserColor, std::nullopt},
-    {TerrainColor::Blue, "HudBlue", GameEvent::GetBlueColor, GameEvent::ClearedLevelWithBlueTutorial},
-    {TerrainColor::Brown, "HudBrown", GameEvent::GetBrownColor, GameEvent::ClearedLevelWithBrownTutorial},
-    {TerrainColor::Green, "HudGreen", GameEvent::GetGreenColor, GameEvent::ClearedLevelWithGreenTutorial},
-    {TerrainColor::Red, "HudRed", GameEvent::GetRedColor, GameEvent::ClearedLevelWithRedTutorial},
-    {TerrainColor::Yellow, "HudYellow", GameEvent::GetYellowColor, GameEvent::ClearedLevelWithYellowTutorial},
+    {"HudBlack", TerrainColor::Black, GameEvent::GetEraserColor, std::nullopt},
+    {"HudBlue", TerrainColor::Blue, GameEvent::GetBlueColor, GameEvent::ClearedLevelWithBlueTutorial},
+    {"HudBrown", TerrainColor::Brown, GameEvent::GetBrownColor, GameEvent::ClearedLevelWithBrownTutorial},
+    {"HudGreen", TerrainColor::Green, GameEvent::GetGreenColor, GameEvent::ClearedLevelWithGreenTutorial},
+    {"HudRed", TerrainColor::Red, GameEvent::GetRedColor, GameEvent::ClearedLevelWithRedTutorial},
+    {"HudYellow", TerrainColor::Yellow, GameEvent::GetYellowColor, GameEvent::ClearedLevelWithYellowTutorial},
 };
 
 constexpr std::string_view kCompanions[] = {"HudColorBar", "HudColorEmpty", "HudNoPaintingsLeft",

@@ -50,7 +50,7 @@ LogicState JX_PistonTrap::Sink() {
 
 void JX_PistonTrap::ChangeState(LogicState state) {
     if (state == Idle || state == PushDown) {
-        JX_Logic::ChangeState(state);
+        EnterStateQuietly(state);
     } else {
         JX_LogicActivableByTriggers::ChangeState(state);
     }

@@ -40,5 +40,5 @@ void JX_LogicParticleFire::ChangeState(LogicState state) {
             break;
         default: Vanish();
     }
-    JX_Logic::ChangeState(state);
+    EnterStateQuietly(state);
 }

@@ -15,8 +15,8 @@ std::string PutReturn(std::string_view text, int charsUntilReturn) {
         const char32_t character = utf8::next(next, text.end());
         utf8::append(character, wrapped);
         const bool lineIsFull = count >= charsUntilReturn;
-        if (lineIsFull && character == ' ') wrapped += '\n';
-        count = character == (lineIsFull ? ' ' : '\n') ? 0 : count + 1;
+        if (lineIsFull && character == U' ') wrapped += '\n';
+        count = character == (lineIsFull ? U' ' : U'\n') ? 0 : count + 1;
     }
     return wrapped;
 }

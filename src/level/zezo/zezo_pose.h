@@ -12,11 +12,16 @@ struct ZezoPose {
     enum class Facing { Ahead, Behind, Right, AsPushed, AsSlid, AsBorder };
     enum class When { Always, Smashed, Sucked, OnRoof, OnLeftWall, OnRightWall };
 
-    LogicState state;
+    // The rows of a table read in the order of the arguments; the members are laid out to pack tightly.
+    constexpr ZezoPose(LogicState state, std::string_view clip = {}, Timing timing = Timing::Free,
+                       Facing facing = Facing::Ahead, When when = When::Always)
+        : clip(clip), state(state), timing(timing), facing(facing), when(when) {}
+
     std::string_view clip;  // empty to leave the sprite as it is
-    Timing timing = Timing::Free;
-    Facing facing = Facing::Ahead;
-    When when = When::Always;
+    LogicState state;
+    Timing timing;
+    Facing facing;
+    When when;
 };
 
 std::span<const ZezoPose> GrownPoses();

@@ -33,7 +33,7 @@ void JX_HudOnOffToggle::ApplyHudElementEffects() {
 
 void JX_HudOnOffToggle::SetTouched(bool touched) {
     // Skips the labelled button's change of colour.
-    if (!isDisabled) JX_HudButton::SetTouched(touched);
+    if (!isDisabled) ShowTouched(touched);
 }
 
 void JX_HudOnOffToggle::SetSelected(bool selected) {

@@ -221,9 +221,11 @@ engine::Routine JX_MiniGameCustodissLogic::AppearNewRoundTimer() {
 
 engine::Routine JX_MiniGameCustodissLogic::ShowTotal() {
     AddAll(kTotalLine);
-    for (float scale = 0; scale < 1; scale += kTotalGrowth * engine::DeltaTime()) {
+    float scale = 0;
+    while (scale < 1) {
         ScaleTotal(scale, scale);
         co_await engine::NextFrame();
+        scale += kTotalGrowth * engine::DeltaTime();
     }
     JX_GameWorldManager::Instance->PlayFx("Thunder", Owner());
     JX_HudManager::Instance->AddHudElement(kNextRoundButton);

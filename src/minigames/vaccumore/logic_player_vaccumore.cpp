@@ -205,10 +205,12 @@ engine::Routine JX_LogicPlayerVaccumore::DisableVaccumoreMultiplierAndBurn() {
     constexpr float kFlicker = 0.1f;
     mIronStomach = true;
     PlayFx("Flower_ambient");
-    for (float timer = 0; timer < TimerIronStomach; timer += engine::DeltaTime()) {
+    float timer = 0;
+    while (timer < TimerIronStomach) {
         const auto third = std::min(static_cast<int>(timer / TimerIronStomach * 3), 2);
         Burning(kGlowByThird[third] + kFlicker * std::sin(engine::GameTime()));
         co_await engine::NextFrame();
+        timer += engine::DeltaTime();
     }
     Burning(0);
     mIronStomach = false;

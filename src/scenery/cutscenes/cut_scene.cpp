@@ -37,6 +37,10 @@ void JX_CutScene::UpdateLogic() {
 }
 
 void JX_CutScene::ChangeState(LogicState state) {
+    EnterStep(state);
+}
+
+void JX_CutScene::EnterStep(LogicState state) {
     skip = false;
     SteppedLogic::ChangeState(state);
 }

@@ -18,6 +18,8 @@ public:
     void Unpause() override;
     void UpdateLogic() override;
     void ChangeState(LogicState state) override;
+    /// Enters a step with only what every cut scene does on a step, for one that brings all else of its own.
+    void EnterStep(LogicState state);
 
     virtual void StartCutScene();
     virtual void EndCutScene();

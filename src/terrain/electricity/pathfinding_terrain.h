@@ -37,7 +37,7 @@ private:
 
     struct CellHash {
         std::size_t operator()(const TerrainPosition& cell) const {
-            return static_cast<std::size_t>(cell.x * 4099 + cell.y);
+            return static_cast<std::size_t>(cell.x) * 4099 + static_cast<std::size_t>(cell.y);
         }
     };
     using CellSet = std::unordered_set<TerrainPosition, CellHash>;  // only ever asked what it holds

@@ -144,9 +144,9 @@ private:
     StampResult PaintLine(glm::ivec2 from, glm::ivec2 to, TerrainColor& paintSpriteColor);
     StampResult Stamp(glm::ivec2 pixel, const BrushStamp& stamp, TerrainColor& paintSpriteColor);
     StampResult Erase(const StampArea& area, const BrushStamp& stamp, JX_TerrainPainter& painter);
-    void Spill(glm::ivec2 pixel, CellRect cells, int reach, BrushStamp stamp, TerrainColor& paintSpriteColor);
+    void Spill(glm::ivec2 pixel, const CellRect& cells, int reach, BrushStamp stamp, TerrainColor& paintSpriteColor);
     void FinishStamps(const BrushStamp& stamp, int changed);
-    int RestoreCells(CellRect cells);
+    int RestoreCells(const CellRect& cells);
     /// Writes the paint that is shown back into the cells of an area (an unset one means all), then drops the quads
     /// there that no longer lie on their colour. Returns the number of border quads dropped.
     int RepaintAll(bool usePaintings, const JX_Quad& area);

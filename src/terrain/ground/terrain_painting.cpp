@@ -135,7 +135,8 @@ StampResult JX_Terrain::Erase(const StampArea& area, const BrushStamp& stamp, JX
 }
 
 /// Repeats a stamp on the edge of each neighbour that lies within `reach` pixels of its centre.
-void JX_Terrain::Spill(glm::ivec2 pixel, CellRect cells, int reach, BrushStamp stamp, TerrainColor& paintSpriteColor) {
+void JX_Terrain::Spill(glm::ivec2 pixel, const CellRect& cells, int reach, BrushStamp stamp,
+                       TerrainColor& paintSpriteColor) {
     stamp.isBetweenTerrainPaint = true;
     stamp.autoPaintToUseInstead = nullptr;
     const auto spillToward = [&](int dx, int dy) {
@@ -162,7 +163,7 @@ void JX_Terrain::FinishStamps(const BrushStamp& stamp, int changed) {
     }
 }
 
-int JX_Terrain::RestoreCells(CellRect cells) {
+int JX_Terrain::RestoreCells(const CellRect& cells) {
     const int restored = terrainReader->RemovePhysicsColors(cells);
     if (restored > 0) JX_PhysicsManager::Instance->ActivateRefreshYellow();
     return restored;

@@ -68,7 +68,7 @@ void TerrainTextureReader::SetCurrentTerrain(Ref<JX_Terrain> piece) {
     currentWidth = piece->GetWidthInPixels();
     currentHeight = piece->GetHeightInPixels();
     whereImY = 0;
-    terrainChared.resize(static_cast<std::size_t>(currentWidth * currentHeight));
+    terrainChared.resize(static_cast<std::size_t>(currentWidth) * static_cast<std::size_t>(currentHeight));
     terrainInfo.FlushRead(terrainChared.data(), currentWidth, currentHeight);
 }
 

@@ -57,7 +57,9 @@ public:
     std::string GetReadingPercentage() const;
 
 private:
-    std::size_t Index(int x, int y) const { return static_cast<std::size_t>(x + y * currentWidth); }
+    std::size_t Index(int x, int y) const {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(currentWidth) + static_cast<std::size_t>(x);
+    }
     /// Gives the next rows to `readRow`; true when that was the last of them.
     bool ReadRows(int count, void (TerrainTextureReader::*readRow)(int));
     void ClassifyRow(int y);

@@ -77,7 +77,7 @@ private:
         return x;
     }
 
-    void QueueQuad(CellRect part, const PaintRect& dab) {
+    void QueueQuad(const CellRect& part, const PaintRect& dab) {
         if (part.max.x < part.min.x || part.max.y < part.min.y) return;
         const bool isWhole = part.min == area.cells.min && part.max == area.cells.max;
         if (!isWhole && !brushes.paintBordersGraphicsActivated) return;
@@ -88,7 +88,7 @@ private:
 
     Vec2 PlaceInStamp(glm::ivec2 cell) const { return Vec2(cell - area.cells.min) / Vec2(area.pixelSize); }
 
-    PaintRect ToWorld(CellRect part) const {
+    PaintRect ToWorld(const CellRect& part) const {
         return {area.world.min + cellSize * Vec2(part.min - area.cells.min),
                 area.world.min + cellSize * Vec2(part.max + 1 - area.cells.min)};
     }

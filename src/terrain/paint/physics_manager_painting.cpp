@@ -3,6 +3,21 @@
 #include "terrain/paint/paint_removal.h"
 #include "terrain/physics/physics_manager.h"
 
+namespace {
+
+/// Has each terrain that has been read give up paint by `remove`, and tells whether any did.
+bool RemoveFromEach(const std::vector<Ref<JX_Terrain>>& terrains,
+                    bool (JX_Terrain::*remove)(RemovePaintingsMode, PaintRemoval), RemovePaintingsMode mode,
+                    const PaintRemoval& removal) {
+    bool removedAny = false;
+    for (const Ref<JX_Terrain> piece : terrains) {
+        if (piece->IsReaded() && ((*piece).*remove)(mode, removal)) removedAny = true;
+    }
+    return removedAny;
+}
+
+}  // namespace
+
 void JX_PhysicsManager::PaintNextTouch(float screenX, float screenY, bool newLine) {
     stroke.PaintNextTouch({screenX, screenY}, newLine);
 }
@@ -44,11 +59,7 @@ bool JX_PhysicsManager::RemovePaintingsInsideQuad(RemovePaintingsMode mode, cons
                                .usePainting = usePainting,
                                .logic = logicToRemovePaints,
                                .createParticles = createParticleWhenRemovingQuad};
-    bool removedAny = false;
-    for (const Ref<JX_Terrain> piece : levelTerrains) {
-        if (piece->IsReaded() && piece->RemovePaintings(mode, removal)) removedAny = true;
-    }
-    return removedAny;
+    return RemoveFromEach(levelTerrains, &JX_Terrain::RemovePaintings, mode, removal);
 }
 
 bool JX_PhysicsManager::RemovePaintingsOutsideQuad(RemovePaintingsMode mode, const JX_Quad& removeQuad,
@@ -61,11 +72,7 @@ bool JX_PhysicsManager::RemovePaintingsOutsideQuad(RemovePaintingsMode mode, con
                                .usePainting = usePainting,
                                .logic = logicToRemovePaints,
                                .createParticles = createParticleWhenRemovingQuad};
-    bool removedAny = false;
-    for (const Ref<JX_Terrain> piece : levelTerrains) {
-        if (piece->IsReaded() && piece->RemovePaintingsOutside(mode, removal)) removedAny = true;
-    }
-    return removedAny;
+    return RemoveFromEach(levelTerrains, &JX_Terrain::RemovePaintingsOutside, mode, removal);
 }
 
 bool JX_PhysicsManager::HasPaintingInsideRadium(Vec3 center, float radium) const {

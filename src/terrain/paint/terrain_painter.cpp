@@ -23,9 +23,10 @@ JX_Quad Grown(const JX_Quad& area, float extra) {
 
 template <class Visitor>
 void JX_TerrainPainter::Coat::ForEachPaint(Visitor&& visit) const {
-    // By index: a visit may lead to more paint being started.
-    for (std::size_t i = 0; i < paintsSortedByZ.size(); ++i) {
-        if (JX_Paint* paint = paintsSortedByZ[i].Get()) visit(*paint);
+    // By index: a visit may lead to more paint being started, which gets its turn too.
+    std::size_t next = 0;
+    while (next < paintsSortedByZ.size()) {
+        if (JX_Paint* paint = paintsSortedByZ[next++].Get()) visit(*paint);
     }
 }
 

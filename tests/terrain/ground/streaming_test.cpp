@@ -77,7 +77,7 @@ TEST_F(StreamingTest, PaintOutlivesItsReaderAndCanStillBeRemoved) {
     Easel::Stroke(Red, {{-150, -100}, {50, -100}});
     const auto surface = [] {
         std::vector<TerrainColor> colors;
-        for (float x = -239; x < 240; x += 2) colors.push_back(Easel::ColorAt({x, -101}));
+        for (int x = -239; x < 240; x += 2) colors.push_back(Easel::ColorAt({static_cast<float>(x), -101}));
         return colors;
     };
     const auto before = surface();

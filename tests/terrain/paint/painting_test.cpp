@@ -54,8 +54,8 @@ protected:
     /// The initials of the colours that act along the floor, with each run of equal ones shortened to one.
     static std::string Floor() {
         std::string runs;
-        for (float x = -479; x < 480; x += 2) {
-            const TerrainColor color = Easel::ColorAt({x, -101});
+        for (int x = -479; x < 480; x += 2) {
+            const TerrainColor color = Easel::ColorAt({static_cast<float>(x), -101});
             const char initial = color == Black ? '_' : engine::NameOf(color)[0];
             if (!runs.ends_with(initial)) runs += initial;
         }
@@ -130,16 +130,16 @@ TEST_F(PaintingTest, AnAreaRemovalUndoesWhatItsModeSays) {
     struct Case {
         RemovePaintingsMode mode;
         bool onlyRed;
-        std::string floor;
         bool refunds;
+        std::string floor;
     };
     const Case cases[] = {
-        {PhysicsNotRepaint, false, "_", false}, {Physics, false, "_B_R_", false},
-        {Graphics, false, "_B_R_", true},       {GraphicsAndPhysicsNotRepaint, false, "_B_R_", true},
-        {GraphicsAndPhysics, false, "_", true}, {GraphicsAndPhysics, true, "_B_", true},
+        {PhysicsNotRepaint, false, false, "_"}, {Physics, false, false, "_B_R_"},
+        {Graphics, false, true, "_B_R_"},       {GraphicsAndPhysicsNotRepaint, false, true, "_B_R_"},
+        {GraphicsAndPhysics, false, true, "_"}, {GraphicsAndPhysics, true, true, "_B_"},
     };
     Load();
-    for (const auto& [mode, onlyRed, floor, refunds] : cases) {
+    for (const auto& [mode, onlyRed, refunds, floor] : cases) {
         SCOPED_TRACE(static_cast<int>(mode));
         JX_GameWorldManager::Instance->ResetLevel();
         Easel::Stroke(Blue, {{-100, -100}, {0, -100}});
@@ -164,7 +164,7 @@ objects:
     for (const TerrainColor color : {Blue, Black}) {
         Easel::Stroke(color, {{220, 80}, {460, 80}});
         EXPECT_EQ(Easel::ColorAt({240, 79}), color);
-        for (float x = 301; x < 400; x += 2) ASSERT_EQ(Easel::ColorAt({x, 79}), Green) << x;
+        for (int x = 301; x < 400; x += 2) ASSERT_EQ(Easel::ColorAt({static_cast<float>(x), 79}), Green) << x;
     }
     JX_GameWorldManager::Instance->ResetLevel();
     Step(5);

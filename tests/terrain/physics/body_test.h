@@ -67,7 +67,7 @@ protected:
     }
 
     bool RunUntil(const std::function<bool()>& condition, float seconds = 5) {
-        for (; seconds > 0; seconds -= Frame()) {
+        for (int frame = 0; static_cast<float>(frame) * Frame() < seconds; ++frame) {
             if (condition()) return true;
             Step();
         }

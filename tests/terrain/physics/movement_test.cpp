@@ -20,7 +20,7 @@ TEST_P(Movement, WalksAtFullSpeedOverASeamAndStopsAtWalls) {
         Walk(walker, direction, 1);
         const float x = Feet(walker).x;
         EXPECT_NEAR(x, wall - 16 * sign, 2);
-        Run(0.3f, [&] {
+        Run(0.3f, [&, direction = direction] {
             walker->SetNextMovement(direction);
             ASSERT_TRUE(walker->isPushingSomething);
             ASSERT_EQ(Feet(walker).x, x);
@@ -96,8 +96,8 @@ TEST_P(Movement, JumpsUpThroughASeamIntoARoofAndFallsBack) {
 TEST_P(Movement, NeverEntersARoofJustBeyondASeam) {
     Build(Block({-480, -360}, {480, -60}) | Block({-480, 52}, {480, 58}));
     const auto box = AddBox({100, -60}, {32, 48});
-    for (float speed = 300; speed <= 600; speed += 20) {
-        box->SetVelocityY(speed);
+    for (int speed = 300; speed <= 600; speed += 20) {
+        box->SetVelocityY(static_cast<float>(speed));
         Run(1.2f, [&] { ASSERT_LE(box->GetTopCenterPosition().y, 54) << "launched at " << speed; });
     }
 }
@@ -213,7 +213,8 @@ TEST_P(Movement, BouncesBackThroughASeamEvenFromBeyondItsSpeedLimit) {
 TEST_P(Movement, JumpsFromAnywhereOnASlopeThatCrossesASeam) {
     const auto slope = [](float x) { return 0.6f * (x - 200); };
     Build({[&](Vec2 point) { return point.y < slope(point.x); }});
-    for (float x = 170; x < 220; x += 4) {
+    for (int column = 170; column < 220; column += 4) {
+        const auto x = static_cast<float>(column);
         const auto jumper = AddCharacter({x, slope(x) + 2});
         Run(0.3f);
         const float ground = Feet(jumper).y;
@@ -234,7 +235,8 @@ TEST_P(Movement, StopsAtAWallWhoseFootIsJustUnderASeam) {
 
 TEST_P(Movement, FeelsNoRoofWhileStandingWhereASlopeCrossesASeam) {
     Build({[](Vec2 point) { return point.y < 0.3f * (point.x - 200); }});
-    for (float x = 180; x < 210; x += 2) {
+    for (int column = 180; column < 210; column += 2) {
+        const auto x = static_cast<float>(column);
         const auto stander = Arena::AddCharacter({x, 6});
         Run(0.6f, [&] { ASSERT_FALSE(stander->collisionInfo.Roof.HasCollided()) << x; });
         EXPECT_TRUE(stander->IsGrounded()) << x;

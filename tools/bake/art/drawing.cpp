@@ -186,7 +186,7 @@ std::vector<fs::path> Drawing::Inputs(const fs::path& file, const fs::path& shar
     return inputs;
 }
 
-Drawing::Drawing(const fs::path& file, const fs::path& shared, Axis axis, std::string defaultWorld)
+Drawing::Drawing(const fs::path& file, const fs::path& shared, Axis axis, const std::string& defaultWorld)
     : document(LoadSvg(file)),
       axis(axis),
       world(Root().attribute("data-world").as_string(defaultWorld.c_str())),
@@ -245,11 +245,11 @@ std::string Drawing::Markup(pugi::xml_node element) const {
     return definitions + Printed(inner);
 }
 
-Cel Drawing::RenderFlat(pugi::xml_node element, Box area, float scale) const {
+Cel Drawing::RenderFlat(pugi::xml_node element, const Box& area, float scale) const {
     return Rasterise(Markup(element), Pixels(area.corner, scale), Pixels(area.size, scale), scale);
 }
 
-Cel Drawing::RenderLayer(const Layer& layer, Box area, float scale) const {
+Cel Drawing::RenderLayer(const Layer& layer, const Box& area, float scale) const {
     const std::string markup = Markup(layer.element);
     const Box ink = Svg(markup, area).Bounds();
     const Box reach = ink.Grown(vec2(layer.finish->Reach()));
@@ -263,7 +263,7 @@ Cel Drawing::RenderLayer(const Layer& layer, Box area, float scale) const {
     return ApplyFinish(Rasterise(markup, first, last - first, scale), *layer.finish, extent, scale, noise);
 }
 
-Cel Drawing::Render(pugi::xml_node element, Box area, float scale) const {
+Cel Drawing::Render(pugi::xml_node element, const Box& area, float scale) const {
     const ivec2 corner = Pixels(area.corner, scale), size = glm::max(Pixels(area.size, scale), 1);
     // Cutting resamples a shape, which would soften the fine detail of a small picture.
     const int samples = float(size.x) * float(size.y) <= kLargestOversampled ? 2 : 1;

@@ -38,7 +38,7 @@ public:
     static std::vector<fs::path> Inputs(const fs::path& file, const fs::path& shared);
 
     /// `world` chooses the palette of a drawing that names none.
-    Drawing(const fs::path& file, const fs::path& shared, Axis axis = Axis::YDown, std::string world = "margin");
+    Drawing(const fs::path& file, const fs::path& shared, Axis axis = Axis::YDown, const std::string& world = "margin");
 
     pugi::xml_node Root() const { return document.document_element(); }
     const std::string& World() const { return world; }
@@ -55,11 +55,11 @@ public:
     std::vector<Layer> Layers(pugi::xml_node element, bool atIds = false) const;
 
     /// An element as any SVG viewer would show it. `area` is in units, y down.
-    Cel RenderFlat(pugi::xml_node element, Box area, float scale) const;
+    Cel RenderFlat(pugi::xml_node element, const Box& area, float scale) const;
     /// One piece of paper, trimmed to what it covers of the area.
-    Cel RenderLayer(const Layer& layer, Box area, float scale) const;
+    Cel RenderLayer(const Layer& layer, const Box& area, float scale) const;
     /// All the layers of an element, on a cel that covers the area.
-    Cel Render(pugi::xml_node element, Box area, float scale) const;
+    Cel Render(pugi::xml_node element, const Box& area, float scale) const;
 
 private:
     std::string Markup(pugi::xml_node element) const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -19,7 +20,7 @@ inline vec4 Unpack(uint32_t pixel) {
 
 inline uint32_t Pack(vec4 colour) {
     const float alpha = Saturate(colour.a);
-    const auto byte = [&](float value) { return uint32_t(std::clamp(value, 0.0f, alpha) * 255 + 0.5f); };
+    const auto byte = [&](float value) { return uint32_t(std::lround(std::clamp(value, 0.0f, alpha) * 255)); };
     return byte(alpha) << 24 | byte(colour.r) << 16 | byte(colour.g) << 8 | byte(colour.b);
 }
 

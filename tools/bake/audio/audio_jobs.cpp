@@ -20,7 +20,7 @@ constexpr auto kEffectVersion = "effect 3\n";
 constexpr auto kVoiceVersion = "voice 2\n";
 
 /// Reports a fault that was found while listing the jobs, without keeping the others from running.
-Job Failure(std::string name, std::string reason) {
+Job Failure(std::string name, const std::string& reason) {
     return {std::move(name), reason, {}, [reason](const fs::path&) { throw std::runtime_error(reason); }};
 }
 
@@ -46,7 +46,7 @@ void AddSongJobs(const Sources& sources, Jobs& jobs) {
         for (const auto& [arrangement, suffix] : {std::pair{"old", ""}, {"new", "HD"}}) {
             const std::string name = fmt::format("music/{} ({})", score.filename().string(), arrangement);
             const std::string clipPath = "Music/Song" + score.stem().string() + suffix;
-            jobs.push_back({name, kSongVersion, {score}, [=](const fs::path& out) {
+            jobs.push_back({name, kSongVersion, {score}, [=, arrangement = arrangement](const fs::path& out) {
                                 const Studio studio(out);
                                 studio.Publish(RenderSong(score, arrangement, studio), clipPath);
                             }});

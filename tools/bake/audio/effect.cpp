@@ -92,7 +92,7 @@ Curve ReadCurve(const YAML::Node& node) {
 }
 
 Curve ReadFrequencies(const YAML::Node& node) {
-    const Curve curve = ReadCurve(node);
+    Curve curve = ReadCurve(node);
     if (std::ranges::any_of(curve.points, [](float hertz) { return hertz <= 0; })) {
         throw std::runtime_error("a frequency must be above 0");
     }
@@ -168,8 +168,8 @@ private:
 
     Tone ReadTone() {
         const auto [overtone, clang] = Pair("fm");
-        const Tone tone{Choose<Wave>(settings["tone"], {"sine", "triangle", "saw", "square"}),
-                        ReadFrequencies(settings["pitch"]), ReadWobble("vibrato"), overtone, clang};
+        Tone tone{Choose<Wave>(settings["tone"], {"sine", "triangle", "saw", "square"}),
+                  ReadFrequencies(settings["pitch"]), ReadWobble("vibrato"), overtone, clang};
         if (!tone.pitch) throw std::runtime_error("a tone needs a 'pitch'");
         return tone;
     }

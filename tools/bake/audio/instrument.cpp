@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <stdexcept>
+#include <tuple>
 
 #include <fluidsynth.h>
 #include <fmt/core.h>
@@ -44,8 +45,6 @@ struct KeyEvent {
     size_t sample;
     int velocity;  // 0 releases the key, which sorts before striking it again
     int key;
-
-    auto operator<=>(const KeyEvent&) const = default;
 };
 
 std::vector<KeyEvent> KeyEvents(const std::vector<Note>& notes) {
@@ -54,7 +53,8 @@ std::vector<KeyEvent> KeyEvents(const std::vector<Note>& notes) {
         events.push_back({SampleCount(note.start), std::clamp(note.velocity, 1, 127), note.key});
         events.push_back({SampleCount(note.start + note.length) + 1, 0, note.key});
     }
-    std::ranges::sort(events);
+    std::ranges::sort(events, {},
+                      [](const KeyEvent& event) { return std::tie(event.sample, event.velocity, event.key); });
     return events;
 }
 

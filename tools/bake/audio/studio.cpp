@@ -100,7 +100,7 @@ Arguments Studio::WriteRaw(const Signal& signal) const {
     return RawFile(file, signal.channels.size());
 }
 
-Signal Studio::Convert(Arguments input, size_t channels, std::string_view effects) const {
+Signal Studio::Convert(const Arguments& input, size_t channels, std::string_view effects) const {
     const std::string file = ScratchFile("out");
     Run(Words("sox -R") + input + RawFile(file, channels) + Words(effects));
 

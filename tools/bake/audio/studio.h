@@ -34,7 +34,7 @@ public:
 private:
     /// Returns the sox arguments that describe and name the file.
     std::vector<std::string> WriteRaw(const Signal& signal) const;
-    Signal Convert(std::vector<std::string> input, size_t channels, std::string_view effects) const;
+    Signal Convert(const std::vector<std::string>& input, size_t channels, std::string_view effects) const;
 
     std::filesystem::path out;
     std::filesystem::path scratch;

@@ -113,7 +113,7 @@ private:
     /// The folder that holds the task's results.
     fs::path Produce(const Task& task) const {
         const fs::path store = settings.cache.empty() ? settings.out / kScratchFolder : settings.cache;
-        const fs::path finished = store / task.key;
+        fs::path finished = store / task.key;
         const fs::path unfinished = store / (task.key + ".part");
         fs::create_directories(store);
         const FileLock lock(store / (task.key + kLockFile));

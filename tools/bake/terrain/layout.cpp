@@ -30,12 +30,12 @@ Box TurnedOver(Box box) {
     return {{box.corner.x, -box.corner.y - box.size.y}, box.size};
 }
 
-bool Overlap(Box a, Box b) {
+bool Overlap(const Box& a, const Box& b) {
     return glm::all(glm::lessThan(glm::abs(a.Centre() - b.Centre()) * 2.0f, a.size + b.size));
 }
 
 /// The columns and rows of the pieces that a box touches.
-std::vector<ivec2> PiecesUnder(Box box) {
+std::vector<ivec2> PiecesUnder(const Box& box) {
     const ivec2 first = glm::floor(box.corner / vec2(kPieceSize));
     const ivec2 last = glm::ceil((box.corner + box.size) / vec2(kPieceSize));
     std::vector<ivec2> pieces;

@@ -1,5 +1,7 @@
 #include "engine/graphics/drawing/batcher.h"
 
+#include <cmath>
+
 #include "engine/graphics/material.h"
 #include "engine/graphics/mesh.h"
 
@@ -23,7 +25,7 @@ Color Premultiplied(Color color) {
 }
 
 Pixel ToPixel(Color color) {
-    const auto channel = [](float value) { return static_cast<std::uint8_t>(Clamp01(value) * 255 + 0.5f); };
+    const auto channel = [](float value) { return static_cast<std::uint8_t>(std::lround(Clamp01(value) * 255)); };
     return {channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
 }
 

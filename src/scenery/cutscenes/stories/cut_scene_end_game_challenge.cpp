@@ -68,5 +68,5 @@ void JX_CutSceneEndGameChallenge::ChangeState(LogicState state) {
             break;
         default: break;
     }
-    JX_CutScene::ChangeState(state);
+    EnterStep(state);
 }
