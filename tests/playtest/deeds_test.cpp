@@ -10,21 +10,11 @@
 #include "services/profiles/save_format.h"
 #include "services/profiles/unlocked_art_gallery.h"
 #include "support/game_test.h"
+#include "support/shipped_files.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), {}};
-}
-
-std::string SaveKey() {
-    const std::string managers = ReadFile(fs::path(playtest::ProjectRoot()) / "data/templates/services/managers.yaml");
-    std::smatch match;
-    return std::regex_search(managers, match, std::regex(R"(encryptionKey: "([^"]+)\")")) ? match[1].str() : "";
-}
 
 /// The levels' solutions and the scripts written for the deeds that no solution does on its way.
 std::vector<fs::path> DeedScripts() {

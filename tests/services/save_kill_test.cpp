@@ -12,6 +12,7 @@
 
 #include "playtest/project_folders.h"
 #include "services/profiles/save_format.h"
+#include "support/shipped_files.h"
 
 namespace {
 
@@ -19,17 +20,6 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 constexpr int kKills = 12;
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), {}};
-}
-
-std::string SaveKey() {
-    const std::string managers = ReadFile(fs::path(playtest::ProjectRoot()) / "data/templates/services/managers.yaml");
-    std::smatch match;
-    return std::regex_search(managers, match, std::regex(R"(encryptionKey: "([^"]+)\")")) ? match[1].str() : "";
-}
 
 /// The time played that a copy of the first profile holds, or none when the copy is missing or corrupted.
 std::optional<int> SavedCount(const fs::path& file, const std::string& key) {
