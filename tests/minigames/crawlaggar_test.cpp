@@ -1,3 +1,6 @@
+#include <deque>
+#include <random>
+
 #include "engine/graphics/renderer.h"
 #include "minigames/crawlaggar/logic_player_crawlaggar.h"
 #include "minigames/crawlaggar/mini_game_crawlaggar_screens_manager.h"
@@ -41,6 +44,40 @@ protected:
         const bool isBoxNear = std::ranges::any_of(
             Ahead("RunnerBox"), [](Vec2 box) { return box.x < 62 && (box.y < 50 || Runner().GetBody()->IsOnAir()); });
         Tap(Key::Down, isBoxNear);
+    }
+
+    /// Plays as someone on a first try: each press lands a human reaction time after the sight that calls for it,
+    /// so the moment varies by a few frames from one obstacle to the next. The player has learnt from the panels to
+    /// start a little early, by the distance an average reaction covers.
+    float RunAsFirstTry(unsigned seed) {
+        constexpr int kFastest = 9, kSlowest = 15;  // 150 to 250 ms at 60 frames a second
+        constexpr float kPace = 270;                // units a second, as the scene sets
+        constexpr float kLead = kPace * (kFastest + kSlowest) / 2 / 60;
+        std::mt19937 reactions(seed);
+        std::uniform_int_distribution<int> reaction(kFastest, kSlowest);
+        std::deque<std::pair<int, Key>> presses;  // frame due, key
+        bool sawSpikes = false, sawBox = false;
+        for (int frame = 0; Controller().IsPlaying(); ++frame) {
+            const auto spikes = Ahead("RunnerSpikes");
+            const float gap = spikes.size() > 1 ? spikes[1].x - spikes[0].x : 1000;
+            const float takeOff = (gap < 150 ? 58 : gap < 250 ? 128 : 105) + kLead;
+            const bool seesSpikes = !spikes.empty() && spikes[0].x < takeOff;
+            if (seesSpikes && !sawSpikes) presses.emplace_back(frame + reaction(reactions), Key::Space);
+            sawSpikes = seesSpikes;
+            const bool seesBox =
+                std::ranges::any_of(Ahead("RunnerBox"), [&](Vec2 box) { return box.x < 62 + kLead && box.y < 50; });
+            if (seesBox && !sawBox) presses.emplace_back(frame + reaction(reactions), Key::Down);
+            sawBox = seesBox;
+
+            Hold(Key::Space, false);
+            Hold(Key::Down, false);
+            while (!presses.empty() && presses.front().first <= frame) {
+                Hold(presses.front().second, true);
+                presses.pop_front();
+            }
+            Step();
+        }
+        return Controller().GetPuntuation();
     }
 
     float RunForGold() {
@@ -110,6 +147,18 @@ TEST_F(CrawlaggarMinigame, IdlenessEarnsNothingAndSkillEarnsGold) {
         Play("tap ResetLevel\ntap ConfirmMinigameResetLevelYes\nuntil state Minigame\nuntil ready");
         EXPECT_GE(RunForGold(), Controller().mGoldMedalPoints);
         EXPECT_EQ(Course().GetDifficulty(), obstacles::TDifficulty::PROFESSIONAL);
+    }
+}
+
+TEST_F(CrawlaggarMinigame, AFairFirstTryEarnsBronze) {
+    for (const unsigned seed : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}) {
+        SCOPED_TRACE(seed);
+        Restart({.seed = seed});
+        Enter("Crawlaggar");
+        SkipIntro();
+        const float score = RunAsFirstTry(seed);
+        EXPECT_GE(score, Controller().mBronzeMedalPoints);
+        EXPECT_LT(score, Controller().mGoldMedalPoints);
     }
 }
 
