@@ -8,7 +8,16 @@
 
 namespace {
 
-using FrameworkRules = GameTest;
+class FrameworkRules : public GameTest {
+protected:
+    /// An audit of one scene, written from the given objects, that no rule has looked at yet.
+    playtest::Audit AuditOf(const std::string& scene, const std::string& objects) {
+        AddFile("scenes/" + scene + ".yaml", fmt::format("objects: [{}]", objects));
+        playtest::Audit audit;
+        audit.subjects.push_back({scene, true, engine::ObjectBuilder(engine::GetResources()).BuildScene(scene)});
+        return audit;
+    }
+};
 
 TEST_F(FrameworkRules, FindWhatWouldSilentlyDoNothing) {
     const std::pair<const char*, const char*> cases[] = {
@@ -22,9 +31,7 @@ TEST_F(FrameworkRules, FindWhatWouldSilentlyDoNothing) {
     for (int number = 0; const auto& [objects, finding] : cases) {
         SCOPED_TRACE(objects);
         const std::string scene = fmt::format("Case{}", ++number);
-        AddFile("scenes/" + scene + ".yaml", fmt::format("objects: [{}]", objects));
-        playtest::Audit audit;
-        audit.subjects.push_back({scene, true, engine::ObjectBuilder(engine::GetResources()).BuildScene(scene)});
+        playtest::Audit audit = AuditOf(scene, objects);
         playtest::CheckBodiesAndSpritesHaveOwners(audit);
         playtest::CheckTriggersCanFire(audit);
         playtest::CheckLevelsHaveRoomsAndAStart(audit);
@@ -78,10 +85,7 @@ TEST_F(FrameworkRules, RefuseTextsThatCannotBeReadOrHeard) {
         // A cut-scene reads its pack by position, with no sign to name a text.
         const std::string sign =
             fmt::format("{{template: Sign, set: {{JX_TextDisplayWithEffects: {{textID: {}}}}}}}", each.id);
-        AddFile("scenes/" + each.pack + ".yaml", fmt::format("objects: [{}]", each.pack == shore ? sign : ""));
-        playtest::Audit audit;
-        audit.subjects.push_back(
-            {each.pack, true, engine::ObjectBuilder(engine::GetResources()).BuildScene(each.pack)});
+        playtest::Audit audit = AuditOf(each.pack, each.pack == shore ? sign : "");
         playtest::CheckTextsAreTranslatedAndFit(audit);
 
         ASSERT_EQ(audit.findings.size(), each.finding ? 1u : 0u) << fmt::format("{}", fmt::join(audit.findings, "\n"));
@@ -102,9 +106,7 @@ TEST_F(FrameworkRules, RefuseASongWithoutBothArrangementsAndAnEffectWithoutAReci
     for (int number = 0; const auto& [objects, findings] : cases) {
         SCOPED_TRACE(objects);
         const std::string scene = fmt::format("Sound{}", ++number);
-        AddFile("scenes/" + scene + ".yaml", fmt::format("objects: [{}]", objects));
-        playtest::Audit audit;
-        audit.subjects.push_back({scene, true, engine::ObjectBuilder(engine::GetResources()).BuildScene(scene)});
+        playtest::Audit audit = AuditOf(scene, objects);
         playtest::CheckEffectsAndSongsExist(audit);
 
         ASSERT_EQ(audit.findings.size(), findings.size()) << fmt::format("{}", fmt::join(audit.findings, "\n"));
