@@ -129,6 +129,34 @@ TEST_F(Extras, NewMedalsPopUpOneAfterAnother) {
     EXPECT_FALSE(IsDrawn("HudAchievement"));
 }
 
+TEST_F(Extras, ANewMedalCoversNoButton) {
+    const auto covered = [] {
+        std::vector<std::string> names;
+        const engine::Bounds medal = engine::Find("HudAchievement")->GetComponent<engine::Renderer>()->WorldBounds();
+        for (const auto element : engine::FindComponents<JX_HudElement>()) {
+            if (!element->isAddedToHudManager || !element->isTouchable || !element->IsDrawn()) continue;
+            const engine::Bounds drawn = element->Owner().GetComponent<engine::Renderer>()->WorldBounds();
+            if (glm::all(glm::lessThan(Vec2(drawn.min), Vec2(medal.max))) &&
+                glm::all(glm::lessThan(Vec2(medal.min), Vec2(drawn.max)))) {
+                names.emplace_back(element->Owner().Name());
+            }
+        }
+        return names;
+    };
+    Tap({"ShareButton"});
+    ASSERT_TRUE(IsDrawn("FacebookButton") && IsDrawn("TwitterButton"));
+    JX_GameWorldManager::Instance->SetAchievement(Achievements::PACIFIST);
+    Play("wait 0.5");
+    EXPECT_THAT(covered(), testing::IsEmpty());
+
+    Restart();
+    Play("start World01-Level02\nuntil ready");
+    JX_GameWorldManager::Instance->SetAchievement(Achievements::PACIFIST);
+    Play("wait 0.5");
+    ASSERT_TRUE(IsDrawn("HudAchievement") && IsDrawn("HudPause"));
+    EXPECT_THAT(covered(), testing::IsEmpty());
+}
+
 TEST_F(Extras, ShortListsAreRefusedAtLoad) {
     for (const auto component :
          {"JX_HudAchievementsManager: {achievementsOrderedList: [PACIFIST]}",
