@@ -180,4 +180,26 @@ TEST_F(Screens, CheckNamesTheElementThatASceneLacks) {
     EXPECT_THAT(audit.findings, ElementsAre(testing::EndsWith("lacks the HUD elements ConfirmResetLevelNo")));
 }
 
+TEST_F(Screens, CheckNamesAButtonThatLeadsToNoState) {
+    const std::pair<const char*, bool> cases[] = {
+        {"{template: BackButton, name: Back}", true},
+        {"{template: BackButton, name: Back, set: {JX_HudMenuButton: {gameStateWhenPressed: MainMenu}}}", false},
+        {"{template: SettingsElements}", false},
+    };
+    for (int number = 0; const auto& [objects, found] : cases) {
+        SCOPED_TRACE(objects);
+        const std::string scene = fmt::format("Case{}", ++number);
+        AddFile(fmt::format("scenes/{}.yaml", scene), fmt::format("objects: [{}]", objects));
+        playtest::Audit audit;
+        audit.subjects.push_back({scene, true, engine::ObjectBuilder(engine::GetResources()).BuildScene(scene)});
+        playtest::CheckButtonsLeadToAState(audit);
+        if (found) {
+            EXPECT_THAT(audit.findings,
+                        ElementsAre(HasSubstr("JX_HudMenuButton on \"Back\" would leave the screen empty")));
+        } else {
+            EXPECT_THAT(audit.findings, testing::IsEmpty());
+        }
+    }
+}
+
 }  // namespace

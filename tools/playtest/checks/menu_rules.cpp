@@ -2,7 +2,9 @@
 
 #include "framework/boot/level_loader.h"
 #include "hud/elements/hud_element.h"
+#include "hud/settings/hud_select_language_button.h"
 #include "menus/menu_screens.h"
+#include "menus/settings/hud_quality_settings_button.h"
 #include "playtest/checks/audit.h"
 #include "playtest/checks/rules.h"
 
@@ -51,6 +53,11 @@ void CheckScene(Audit& audit, const Subject& scene, GameState start, std::set<st
     }
 }
 
+/// Whether the button chooses the state it leads to for itself, by the screen it is on.
+bool ChoosesItsState(Ref<JX_HudElement> element) {
+    return element.As<JX_HudSelectLanguageButton>() || element.As<JX_HudQualitySettingsButton>();
+}
+
 }  // namespace
 
 void CheckScreensHaveTheirElements(Audit& audit) {
@@ -62,6 +69,20 @@ void CheckScreensHaveTheirElements(Audit& audit) {
         if (!subject.isScene) continue;
         for (const auto loader : subject.All<JX_LevelLoader>())
             CheckScene(audit, subject, loader->startingGameState, lasting);
+    }
+}
+
+void CheckButtonsLeadToAState(Audit& audit) {
+    for (const Subject& subject : audit.subjects) {
+        // A template's button may get its state where it is used.
+        if (!subject.isScene) continue;
+        for (const auto element : subject.All<JX_HudElement>()) {
+            const auto state = FieldOf<GameState>(*element, "gameStateWhenPressed");
+            if (state == NotInitialized && !ChoosesItsState(element)) {
+                audit.Report(subject, *element,
+                             "would leave the screen empty when pressed: set its gameStateWhenPressed");
+            }
+        }
     }
 }
 

@@ -14,11 +14,12 @@ void CheckLevelsHaveRoomsAndAStart(Audit& audit);
 void CheckZezosHaveClipsAndSounds(Audit& audit);
 void CheckScreensHaveTheirElements(Audit& audit);
 void CheckTextsAreTranslatedAndFit(Audit& audit);
+void CheckButtonsLeadToAState(Audit& audit);
 
 inline constexpr std::initializer_list<void (*)(Audit&)> kRules = {
     CheckBodiesAndSpritesHaveOwners, CheckTriggersCanFire,         CheckEffectsAndSongsExist,
     CheckLevelsHaveRoomsAndAStart,   CheckZezosHaveClipsAndSounds, CheckScreensHaveTheirElements,
-    CheckTextsAreTranslatedAndFit,
+    CheckTextsAreTranslatedAndFit,   CheckButtonsLeadToAState,
 };
 
 }  // namespace playtest
