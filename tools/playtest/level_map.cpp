@@ -5,11 +5,11 @@
 #include "engine/graphics/mesh_renderer.h"
 #include "framework/camera/game_camera.h"
 #include "framework/camera/screen.h"
-#include "platform/graphics/sdl_media_decoder.h"
 #include "playtest/player.h"
 #include "playtest/script.h"
 #include "playtest/start.h"
 #include "scenery/backdrops/backdrop_layer.h"
+#include "scenery/cutscenes/cut_scene.h"
 
 namespace playtest {
 namespace {
@@ -56,6 +56,11 @@ void SpreadBackdrop(const Tiling& tiling) {
     }
 }
 
+/// Takes away what a cut-scene lays over the level, such as the dark in which the first level opens.
+void ClearCutScenes() {
+    for (const auto cutScene : engine::FindComponents<JX_CutScene>()) cutScene->Owner().SetActiveRecursively(false);
+}
+
 /// The map is put together from views, each taken with the world standing still.
 engine::Image View(HeadlessGame& game, Vec2 center) {
     const auto camera = JX_GameCamera::Instance;
@@ -69,7 +74,7 @@ engine::Image View(HeadlessGame& game, Vec2 center) {
 
 }  // namespace
 
-void DrawLevelMap(Options options, const std::string& scene, bool challenge, const std::string& path) {
+engine::Image DrawLevelMap(Options options, const std::string& scene, bool challenge) {
     options.size = kTilePixels;
     HeadlessGame game(options);
     Player player(game);
@@ -78,6 +83,7 @@ void DrawLevelMap(Options options, const std::string& scene, bool challenge, con
     engine::SetTimeScale(0);
 
     const Tiling tiling = CoverRooms();
+    ClearCutScenes();
     SpreadBackdrop(tiling);
     engine::Image map(tiling.count.x * kTilePixels.width, tiling.count.y * kTilePixels.height);
     for (int row = 0; row < tiling.count.y; ++row) {
@@ -89,7 +95,7 @@ void DrawLevelMap(Options options, const std::string& scene, bool challenge, con
             }
         }
     }
-    platform::SavePng(map, path);
+    return map;
 }
 
 }  // namespace playtest

@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "platform/graphics/sdl_media_decoder.h"
 #include "playtest/checks/check.h"
 #include "playtest/level_map.h"
 #include "playtest/runner.h"
@@ -63,7 +64,11 @@ int main(int argc, char** argv) {
 
     try {
         if (check) return Check(options);
-        map.empty() ? Play(options, script) : playtest::DrawLevelMap(options, map[0], challenge, map[1]);
+        if (map.empty()) {
+            Play(options, script);
+        } else {
+            platform::SavePng(playtest::DrawLevelMap(options, map[0], challenge), map[1]);
+        }
         return kPassed;
     } catch (const std::exception& fault) {
         std::fflush(stdout);
