@@ -51,6 +51,9 @@ TEST_F(SignTest, WrapsByCodePointsInTheLanguageChosenDuringAPause) {
     EXPECT_EQ(Words().Text(), "one two three four five \nsix seven");
     World().Pause();
     JX_TextManager::Instance->SetSelectedLanguage(Language::Russian);
+    Step();  // the sign shows behind the pause menu
+    EXPECT_EQ(Words().Text(), "раз два три четыре пять \nшесть");
+    EXPECT_EQ(Words().GetFont(), JX_TextManager::Instance->GetSelectedLanguageFont());
     World().Unpause();
     EXPECT_EQ(Words().Text(), "раз два три четыре пять \nшесть");
 }

@@ -73,6 +73,10 @@ void JX_TextDisplay::Unpause() {
     SetText();  // the pause menu may have changed the language
 }
 
+void JX_TextDisplay::OnLateUpdate() {
+    if (writtenIn != Language::Error && writtenIn != JX_TextManager::Instance->GetSelectedLanguage()) SetText();
+}
+
 LogicState JX_TextDisplay::UpdateState() {
     const bool disable = disactivateByCodeEnabler || HoldsZezo(disableTrigger);
     const bool show = HoldsZezo(showTextTrigger);
@@ -143,6 +147,7 @@ void JX_TextDisplay::FadeOut(float speed) {
 }
 
 const std::string& JX_TextDisplay::SetText() {
+    writtenIn = JX_TextManager::Instance->GetSelectedLanguage();
     text = JX_TextManager::Instance->GetText(engine::SceneName(), textID);
     textToWrite = text ? text->GetText() : "ERROR";
     PutReturn();

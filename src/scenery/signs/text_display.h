@@ -5,6 +5,7 @@
 
 #include "framework/logic/logic.h"
 #include "services/text/font_color.h"
+#include "services/text/language.h"
 
 namespace engine {
 class TextMesh;
@@ -23,6 +24,8 @@ public:
     void SaveState() override { hasVoiceBeenPlayedBeforeCheckpoint = hasPlayedVoice; }
     void Reset() override;
     void Unpause() override;
+    /// Writes the text anew as soon as the language changes, even in a pause, since the sign shows behind its menu.
+    void OnLateUpdate() override;
     LogicState UpdateState() override;
     void ChangeState(LogicState state) override;
 
@@ -64,6 +67,7 @@ private:
     Ref<JX_LogicZezoTrigger> enableTrigger, disableTrigger, showTextTrigger;
     std::shared_ptr<JX_Text> text;
     std::string textToWrite;
+    Language writtenIn = Language::Error;  // none yet
     bool activateByCodeEnabler = false;
     bool disactivateByCodeEnabler = false;
     bool hasPlayedVoice = false;
