@@ -1,4 +1,5 @@
 #include <functional>
+#include <regex>
 #include <set>
 
 #include "framework/world/game_world_manager.h"
@@ -15,6 +16,8 @@
 #include "minigames/vaccumore/logic_player_vaccumore.h"
 #include "minigames/vaccumore/minigame_vaccumore_object_manager.h"
 #include "playtest/observer.h"
+#include "playtest/project_folders.h"
+#include "support/shipped_files.h"
 #include "terrain/physics/physics_trigger.h"
 
 namespace {
@@ -170,6 +173,26 @@ TEST_F(PointerGames, DoingNothingEarnsNoMedal) {
         Play("until state MinigameFinish within 120");
         EXPECT_LT(Controller().GetPuntuation(), Controller().mBronzeMedalPoints) << scene;
     }
+}
+
+TEST_F(PointerGames, ThrowsComeAsOftenAtAnyFrameRateWhenTheyAreAtTheirFastest) {
+    // Tuned so that the interval between throws would shrink to nothing within the first second of play.
+    std::string scene = ReadFile(std::filesystem::path(playtest::ProjectRoot()) / "data/scenes/Shyphonith.yaml");
+    for (const auto& [setting, value] : {std::pair{"TiempoCambioRespawn", "0.2"}, {"FactorCambioRespawn", "0.5"}}) {
+        scene = std::regex_replace(scene, std::regex(fmt::format("{}: [0-9.]+", setting)),
+                                   fmt::format("{}: {}", setting, value));
+    }
+    const auto inTheAirAfterASecond = [&](int fps) {
+        Restart({.fps = fps});
+        AddFile("scenes/Shyphonith.yaml", scene);
+        Enter("Shyphonith");
+        SkipIntro();
+        Play("wait 1");
+        EXPECT_TRUE(Controller().IsPlaying());
+        return std::ranges::count_if(engine::FindComponents<JX_LogicElementsShyphonith>(),
+                                     [](auto element) { return element->IsDrawn(); });
+    };
+    EXPECT_NEAR(inTheAirAfterASecond(30), inTheAirAfterASecond(120), 2);
 }
 
 TEST_F(PointerGames, SmashingRoundsStopGrowingWithThePoolsAndArePaidOnce) {

@@ -10,6 +10,9 @@ constexpr std::size_t kBoxCount = 30;
 constexpr std::size_t kBonusCount = 4;
 constexpr std::size_t kBombCount = 2;
 constexpr float kGravity = 9.8f;
+// The interval between throws keeps shrinking, but not below this: any shorter and there would be a throw every
+// frame, so that the game would be harder the faster the display draws.
+constexpr float kShortestLaunchInterval = 0.1f;  // seconds
 
 }  // namespace
 
@@ -58,8 +61,9 @@ void JX_MinigameShyphonithObjectManager::UpdateManager() {
         settings.FactorTiempoVelocidadCaidaLibre += settings.FactorCambioVelocidad;
     }
     if (PeriodHasPassed(mTimerRespawnChange, settings.TiempoCambioRespawn)) {
-        settings.TiempoRespawnObjects =
-            std::min(settings.MinimoTiempoRespawn, settings.TiempoRespawnObjects - settings.FactorCambioRespawn);
+        settings.TiempoRespawnObjects = std::max(
+            kShortestLaunchInterval,
+            std::min(settings.MinimoTiempoRespawn, settings.TiempoRespawnObjects - settings.FactorCambioRespawn));
     }
 }
 
