@@ -1,5 +1,6 @@
 #include "level/energy/energy_generator.h"
 
+#include "framework/debug/profiler.h"
 #include "level/energy/energy_reciever.h"
 #include "terrain/physics/physics_manager.h"
 
@@ -44,7 +45,10 @@ LogicState JX_EnergyGenerator::UpdateState() {
 
     const JX_PhysicsManager& physics = *JX_PhysicsManager::Instance;
     if (currentPathFinding && physics.GetNumberOfYellowIterationsThisFrame() < physics.maxYellowIterationsPerFrame) {
+        const Ref<JX_Profiler> profiler = JX_Profiler::Instance;
+        if (profiler) profiler->StartSection("PATHFINDING");
         currentPathFinding = pathfindingTerrain.DoNextPathFindingStep();
+        if (profiler) profiler->EndSection("PATHFINDING");
     }
     return currentState;
 }

@@ -1,3 +1,4 @@
+#include "framework/debug/profiler.h"
 #include "framework/messages.h"
 #include "framework/world/game_world_manager.h"
 #include "level/energy/energy_generator.h"
@@ -60,6 +61,19 @@ TEST_F(ElectricityTest, AWireCanBeCutAndMendedAnyNumberOfTimes) {
         ASSERT_FALSE(IsPoweredSoon()) << round;
         Easel::Stroke(Yellow, {{-130, -100}, {10, -100}});
     }
+}
+
+TEST_F(ElectricityTest, TheSearchIsTimedInItsOwnProfilerSection) {
+    ASSERT_TRUE(JX_Profiler::Instance);
+    std::string report;
+    const engine::LogRedirect log([&](engine::LogLevel, std::string_view line) { report += line; });
+    JX_Profiler::Instance->PrintStatus();
+    EXPECT_EQ(report.find("PATHFINDING"), std::string::npos) << report;
+
+    LayWire();
+    ASSERT_TRUE(IsPoweredSoon());
+    JX_Profiler::Instance->PrintStatus();
+    EXPECT_NE(report.find("PATHFINDING"), std::string::npos) << report;
 }
 
 TEST_F(ElectricityTest, RemovingPaintOutsideAnAreaCutsOnlyAWireThatLeavesIt) {
