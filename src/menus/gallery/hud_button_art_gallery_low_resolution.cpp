@@ -40,7 +40,7 @@ void JX_HudButtonArtGalleryLowResolution::OpenPage(int page) {
 
 void JX_HudButtonArtGalleryLowResolution::ShowLowRes(int slot) {
     current.slot = slot;
-    CurrentTitle()->MarkViewed();
+    CurrentTitle()->SetUnviewed();
     ChangeMesh(CurrentTitle()->IsLocked() ? lockedMesh : galleryPages[current.page][slot]);
 }
 

@@ -43,7 +43,7 @@ void JX_HudTextArtGallery::ApplyHudElementEffects() {
     if (isElementPressUpAndFingerReleased()) JX_HudButtonArtGalleryLowResolution::Instance->ShowHighRes(ElementInPage);
 }
 
-void JX_HudTextArtGallery::MarkViewed() {
+void JX_HudTextArtGallery::SetUnviewed() {
     if (mLocked) return;
     JX_GameWorldManager::Instance->RemoveUnviewedArtGalleryHappened(ExtrasUnviewedArtGalleryEvents{Place().Index()});
     ShowBadge(Owner(), false);

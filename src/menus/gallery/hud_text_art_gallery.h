@@ -16,7 +16,7 @@ public:
 
     bool IsLocked() const { return mLocked; }
     /// Takes the mark of a new picture off the title and out of the profile, unless the picture is locked.
-    void MarkViewed();
+    void SetUnviewed();
 
 private:
     GalleryPlace Place() const { return {Page, ElementInPage}; }
