@@ -120,7 +120,7 @@ bool JX_GameWorldManager::UnviewedMinigameHappened(ExtrasUnviewedMinigameEvents 
 }
 
 bool JX_GameWorldManager::RemoveUnviewedMinigameHappened(ExtrasUnviewedMinigameEvents minigame) {
-    return Profiles().RemoveUnviewedMinigameHappened(minigame);
+    return Profiles().RemoveUnviewedMinigame(minigame);
 }
 
 int JX_GameWorldManager::GetUnviewedMinigameCount() const {
@@ -136,7 +136,7 @@ bool JX_GameWorldManager::UnviewedArtGalleryHappened(ExtrasUnviewedArtGalleryEve
 }
 
 bool JX_GameWorldManager::RemoveUnviewedArtGalleryHappened(ExtrasUnviewedArtGalleryEvents picture) {
-    const bool removed = Profiles().RemoveUnviewedArtGalleryHappened(picture);
+    const bool removed = Profiles().RemoveUnviewedArtGallery(picture);
     if (removed) Profiles().SaveGame();
     return removed;
 }

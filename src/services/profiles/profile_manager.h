@@ -92,12 +92,12 @@ public:
 
     bool UnviewedMinigameHappened(ExtrasUnviewedMinigameEvents minigame) const;
     bool SetUnviewedMinigame(ExtrasUnviewedMinigameEvents minigame);
-    bool RemoveUnviewedMinigameHappened(ExtrasUnviewedMinigameEvents minigame);
+    bool RemoveUnviewedMinigame(ExtrasUnviewedMinigameEvents minigame);
     int GetUnviewedMinigameCount() const;
 
     bool UnviewedArtGalleryHappened(ExtrasUnviewedArtGalleryEvents picture) const;
     bool SetUnviewedArtGallery(ExtrasUnviewedArtGalleryEvents picture);
-    bool RemoveUnviewedArtGalleryHappened(ExtrasUnviewedArtGalleryEvents picture);
+    bool RemoveUnviewedArtGallery(ExtrasUnviewedArtGalleryEvents picture);
     int GetUnviewedArtGalleryCount() const;
 
     bool UnviewedSettingsHappened(SettingsUnviewedElements setting) const;

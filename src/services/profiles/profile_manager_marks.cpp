@@ -97,7 +97,7 @@ bool JX_ProfileManager::SetUnviewedMinigame(ExtrasUnviewedMinigameEvents minigam
     return SaveIfChanged(Selected().mExtrasUnviewedMinigame.Add(minigame));
 }
 
-bool JX_ProfileManager::RemoveUnviewedMinigameHappened(ExtrasUnviewedMinigameEvents minigame) {
+bool JX_ProfileManager::RemoveUnviewedMinigame(ExtrasUnviewedMinigameEvents minigame) {
     return Selected().mExtrasUnviewedMinigame.Remove(minigame);
 }
 
@@ -113,7 +113,7 @@ bool JX_ProfileManager::SetUnviewedArtGallery(ExtrasUnviewedArtGalleryEvents pic
     return SaveIfChanged(Selected().mExtrasUnviewedArtGallery.Add(picture));
 }
 
-bool JX_ProfileManager::RemoveUnviewedArtGalleryHappened(ExtrasUnviewedArtGalleryEvents picture) {
+bool JX_ProfileManager::RemoveUnviewedArtGallery(ExtrasUnviewedArtGalleryEvents picture) {
     return Selected().mExtrasUnviewedArtGallery.Remove(picture);
 }
 
