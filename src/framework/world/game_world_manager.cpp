@@ -144,8 +144,8 @@ void JX_GameWorldManager::UpdateLogic() {
     });
 }
 
-// The curtain lifts while the Zezo is still arriving, and a press made then would be lost to it. A pause meanwhile gives
-// the input back at once, since its menu needs it.
+// The curtain lifts while the Zezo is still arriving, and a press made then would be lost to it. A pause meanwhile
+// gives the input back at once, since its menu needs it.
 void JX_GameWorldManager::HoldInputWhileZezoAppears() {
     if (!zezo || !zezo->IsAppearing()) return;
     isHoldingInputWhileZezoAppears = true;
