@@ -78,6 +78,25 @@ TEST_F(LevelFlowTest, AWipeConfinesPaintingOnlyUntilAResetOrALevelChangeCutsItSh
     }
 }
 
+// The curtain lifts while the Zezo is still arriving. Input waits for it, so the first press that the game takes acts;
+// a focus lost meanwhile must still leave the pause menu its input.
+TEST_F(LevelFlowTest, AfterAReturnToACheckPointTheFirstPressTakenActs) {
+    for (const bool loseFocus : {false, true}) {
+        Restart();
+        Begin(std::string(kCheckPoint) + "  - {template: PauseScreens}\n");
+        Play(
+            "down right\nuntil CheckPoint is Flash\nup right\nuntil CheckPoint is Disactivated within 6\npress escape\n"
+            "tap HudPauseResetLevel\ntap ConfirmResetLevelYes\nuntil Zezo is TeleportAppearStart");
+        if (loseFocus) {
+            Game().Push({.kind = engine::DeviceEvent::Kind::FocusLost});
+            Step();
+            Game().Push({.kind = engine::DeviceEvent::Kind::FocusGained});
+            Play("until state PauseMainMenu\ntap HudPauseResumeGame\nuntil state Playing");
+        }
+        Play("until ready\npress space\nuntil Zezo.y > 130 within 0.5");
+    }
+}
+
 TEST_F(LevelFlowTest, AZoneInAnInkThePlayerLacksOutlastsBrushEraserWipeAndReset) {
     Begin(std::string(kCheckPoint) + kGreenZone);
     World().SetGameEventHappened(GameEvent::GetBlueColor);

@@ -50,6 +50,16 @@ void Player::Step() {
     if (stroke) ContinueStroke();
     game.Step();
     RequireNoErrors();
+    if (reaction && !stroke && !isReacting) {
+        isReacting = true;
+        try {
+            reaction();
+        } catch (...) {
+            isReacting = false;
+            throw;
+        }
+        isReacting = false;
+    }
 }
 
 void Player::RequireNoErrors() {

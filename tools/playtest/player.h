@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -33,6 +34,9 @@ public:
     void FinishStroke();
     void Monkey(float seconds);
     void CloseWindow();
+    /// Lets a test act after any frame in which no stroke is being painted, as a player who reacts to what happens.
+    /// It is not called again while it acts.
+    void ReactBetweenFrames(std::function<void()> react) { reaction = std::move(react); }
 
 private:
     struct Stroke {
@@ -52,6 +56,8 @@ private:
 
     HeadlessGame& game;
     std::optional<Stroke> stroke;
+    std::function<void()> reaction;
+    bool isReacting = false;
     Vec2 pointer;
     std::mt19937 whim;
 };

@@ -108,6 +108,7 @@ void JX_GameWorldManager::OnUpdate() {
     // Physics comes before input, so a stroke acts on bodies in the frame after it is painted.
     if (currentPhysicsFramesToSkip > 0) --currentPhysicsFramesToSkip;
     if (CanUpdatePhysics()) JX_PhysicsManager::Instance->UpdatePhysics();
+    ReleaseInputOnceZezoHasAppeared();
     JX_InputManager::Instance->UpdateInput();
     JX_BrushManager::Instance->UpdateMouse();
 
@@ -141,6 +142,20 @@ void JX_GameWorldManager::UpdateLogic() {
             if (!logic.updateOnlyIfInsidePhysicsRadium || isNearZezo(logic)) logic.UpdateLogic();
         });
     });
+}
+
+// The curtain lifts while the Zezo is still arriving, and a press made then would be lost to it. A pause meanwhile
+// gives the input back at once, since its menu needs it.
+void JX_GameWorldManager::HoldInputWhileZezoAppears() {
+    if (!zezo || !zezo->IsAppearing()) return;
+    isHoldingInputWhileZezoAppears = true;
+    JX_InputManager::Instance->SetInputEnabled(false);
+}
+
+void JX_GameWorldManager::ReleaseInputOnceZezoHasAppeared() {
+    if (!isHoldingInputWhileZezoAppears || (zezo && zezo->IsAppearing() && !isPaused)) return;
+    isHoldingInputWhileZezoAppears = false;
+    JX_InputManager::Instance->SetInputEnabled(true);
 }
 
 void JX_GameWorldManager::UpdatePulse() {
@@ -179,6 +194,7 @@ void JX_GameWorldManager::Unpause() {
     JX_InputManager::Instance->EnableControl();
     SendToLogicObjects(msg::Unpause);
     JX_AudioManager::Instance->Unpause();
+    HoldInputWhileZezoAppears();
 }
 
 void JX_GameWorldManager::SendToLogicObjects(engine::Message<> message) {

@@ -288,6 +288,8 @@ private:
 
     void UpdatePulse();
     void UpdateTimePlayed();
+    void HoldInputWhileZezoAppears();
+    void ReleaseInputOnceZezoHasAppeared();
     bool CanUpdatePhysics() const;
     void SendToLogicObjects(engine::Message<> message);
 
@@ -329,6 +331,7 @@ private:
     int currentPhysicsFramesToSkip = 0;
     int currentToughUpdateFrame = 0;
     bool isReturningToLastCheckPoint = false;
+    bool isHoldingInputWhileZezoAppears = false;
 
     bool loadAnotherLevel = false;
     bool isLoadingLevelAsync = false;

@@ -184,6 +184,10 @@ void JX_LogicZezo::SetStoryTellingState(bool activate, bool force) {
     if (force) ChangeState(LogicState::StoryTellingMode);
 }
 
+bool JX_LogicZezo::IsAppearing() const {
+    return currentState == LogicState::TeleportAppearStart || currentState == LogicState::TeleportAppear;
+}
+
 void JX_LogicZezo::DoTeleportAppear(bool force) {
     doTeleportAppear = true;
     if (force) ChangeState(LogicState::TeleportAppearStart);

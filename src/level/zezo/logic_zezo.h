@@ -56,6 +56,8 @@ public:
     void SetIgnoreObjectCollisions(bool activated);
     void SetIgnoreTerrainCollisions(bool activated);
     bool IsDead() const { return isDead; }
+    /// Whether it is still arriving by teleport, without control.
+    bool IsAppearing() const;
     void SetEnableDie(bool activated) { enableDie = activated; }
     void SetAllowMove(bool allow) { allowMove = allow; }
     void SetAllowJump(bool allow) { allowJump = allow; }
