@@ -25,7 +25,6 @@ public:
     static Language GetLanguageBySystemLanguage(std::string_view englishName);
 
     void OnStart() override;
-    const std::string& GetSong() const { return song; }
 
     GameState startingGameState = GameState::NotInitialized;
     CameraMode cameraMode = CameraMode::CameraNormal;

@@ -112,8 +112,8 @@ void JX_HudPalette::SetInitialTexture() {
     ForceShow();
 }
 
-void JX_HudPalette::SetTexturePalette(HudMesh mesh) {
-    ChangeMesh(std::move(mesh));
+void JX_HudPalette::SetTexturePalette(const HudMesh& mesh) {
+    ChangeMesh(mesh);
     CalculateHideDisplacement();
     CalculateDisplacementSpeed();
 }

@@ -76,7 +76,7 @@ private:
 
     void AddColorToHud(TerrainColor color);
     void SetInitialTexture();
-    void SetTexturePalette(HudMesh mesh);
+    void SetTexturePalette(const HudMesh& mesh);
     void SetSlideTime(float seconds);
     void SlideBars(void (JX_HudElement::*slide)());
     void EnableBars();
