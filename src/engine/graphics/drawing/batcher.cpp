@@ -13,6 +13,10 @@ constexpr float kLargeQuadPixels = 200 * 200;
 constexpr float kMaxRepeatsToCut = 64;
 constexpr float kUvTolerance = 1e-4f;
 constexpr float kClipTolerance = 1e-5f;
+/// More than the fraction of a pixel to which a rasterizer rounds a vertex's place.
+constexpr float kPixelSlack = 1.0f / 64;
+/// Past this, finding a batch to join costs more than the calls it saves.
+constexpr std::size_t kMostWaitingBatches = 48;
 
 struct Ink {
     Color tint;
@@ -111,16 +115,19 @@ void Batcher::Add(const Shape& shape, const Mat4& toClip) {
 }
 
 void Batcher::Flush() {
-    if (batch.empty()) return;
-    device.Draw(current, batch);
+    for (std::size_t i = 0; i < waiting; ++i) Draw(batches[i]);
+    waiting = 0;
+}
 
+void Batcher::Draw(const Batch& batch) {
+    const std::vector<Vertex>& vertices = batch.vertices;
+    device.Draw(batch.state, vertices);
     ++stats.drawCalls;
-    for (std::size_t i = 0; i < batch.size(); i += 3) {
-        const Vec2 a = OnScreen(batch[i + 1]) - OnScreen(batch[i]);
-        const Vec2 b = OnScreen(batch[i + 2]) - OnScreen(batch[i]);
+    for (std::size_t i = 0; i < vertices.size(); i += 3) {
+        const Vec2 a = OnScreen(vertices[i + 1]) - OnScreen(vertices[i]);
+        const Vec2 b = OnScreen(vertices[i + 2]) - OnScreen(vertices[i]);
         stats.pixelsFilled += std::abs(a.x * b.y - a.y * b.x) * viewport.x * viewport.y / 8;
     }
-    batch.clear();
 }
 
 void Batcher::PlaceCorners(const Shape& shape, const Mat4& toClip, Color tint, Color added) {
@@ -165,15 +172,13 @@ bool Batcher::IsLargeUprightQuad(const Mesh& mesh) const {
            repeats.x * repeats.y > 0 && repeats.x * repeats.y <= kMaxRepeatsToCut;
 }
 
-/// Draws only the parts of the quad where its picture shows, in calls of their own: one colour throughout a call is
-/// what lets a software renderer take its fastest way.
+/// Draws only the parts of the quad where its picture shows, in calls that no other colour joins: one colour throughout
+/// a call is what lets a software renderer take its fastest way.
 void Batcher::AddCovered(DrawState state, bool isOpaque) {
     const Coverage& coverage = *state.texture->GetCoverage();
-    Flush();
     AddPatches(coverage.translucent, state);
     state.blends = !isOpaque;
     AddPatches(coverage.solid, state);
-    Flush();
 }
 
 void Batcher::AddPatches(std::span<const PixelRect> patches, const DrawState& state) {
@@ -182,7 +187,7 @@ void Batcher::AddPatches(std::span<const PixelRect> patches, const DrawState& st
     const auto [minUv, maxUv] = VisibleUvs(low, high);
     const Vec2 textureSize(state.texture->Width(), state.texture->Height());
 
-    Use(state);
+    piece.clear();
     for (Vec2 tile = glm::floor(minUv); tile.y < maxUv.y; ++tile.y) {
         for (tile.x = std::floor(minUv.x); tile.x < maxUv.x; ++tile.x) {
             for (const auto& [x, y, width, height] : patches) {
@@ -190,11 +195,12 @@ void Batcher::AddPatches(std::span<const PixelRect> patches, const DrawState& st
                 const Vec2 to = glm::min(tile + Vec2(x + width, y + height) / textureSize, maxUv);
                 if (from.x >= to.x || from.y >= to.y) continue;
                 for (const Vec2& uv : {from, {to.x, from.y}, to, from, to, {from.x, to.y}}) {
-                    batch.emplace_back(VertexAt(uv, low, high)).uv -= tile;
+                    piece.emplace_back(VertexAt(uv, low, high)).uv -= tile;
                 }
             }
         }
     }
+    Place(state, true);
 }
 
 void Batcher::AddTriangles(std::span<const int> triangles, DrawState state) {
@@ -203,22 +209,87 @@ void Batcher::AddTriangles(std::span<const int> triangles, DrawState state) {
         state.repeatsU |= std::abs(corner.uv.x - 0.5f) > 0.5f + kUvTolerance;
         state.repeatsV |= std::abs(corner.uv.y - 0.5f) > 0.5f + kUvTolerance;
     }
-    Use(state);
-
+    piece.clear();
     const auto exists = [&](int index) { return static_cast<std::size_t>(index) < corners.size(); };
     const auto isTooNear = [&](int index) { return corners[index].position.z < -1; };
     for (; triangles.size() >= 3; triangles = triangles.subspan(3)) {
         const auto triangle = triangles.first<3>();
         if (!std::ranges::all_of(triangle, exists) || std::ranges::all_of(triangle, isTooNear)) continue;
-        for (const int index : triangle) batch.push_back(corners[index]);
+        for (const int index : triangle) piece.push_back(corners[index]);
     }
+    Place(state, false);
 }
 
-void Batcher::Use(const DrawState& state) {
+void Batcher::Place(const DrawState& state, bool isCovered) {
+    if (piece.empty()) return;
+    // Such a shader may read pixels beyond its own triangles, so nothing is drawn out of order around it.
+    if (state.material && state.material->GetShader().ReadsScreen()) Flush();
+    if (waiting == kMostWaitingBatches) Flush();
+
+    const Area area = AreaOf(piece);
+    std::size_t target = waiting;
+    for (std::size_t i = waiting; i-- > 0;) {
+        if (Joins(batches[i], state, isCovered)) {
+            target = i;
+            break;
+        }
+        if (batches[i].Overlaps(area)) break;
+    }
+    if (target == waiting) {
+        if (waiting == batches.size()) batches.emplace_back();
+        Batch& batch = batches[waiting++];
+        batch.state = state;
+        batch.keepsOneColour = false;
+        batch.isOneColour = true;
+        batch.vertices.clear();
+        batch.areas.clear();
+        batch.bounds = area;
+    }
+    Batch& batch = batches[target];
+    batch.keepsOneColour |= isCovered;
+    batch.isOneColour &= IsOneColour(batch.vertices.empty() ? piece.front() : batch.vertices.front());
+    batch.vertices.insert(batch.vertices.end(), piece.begin(), piece.end());
+    batch.areas.push_back(area);
+    batch.bounds = batch.bounds.Joined(area);
+}
+
+bool Batcher::Joins(const Batch& batch, const DrawState& state, bool isCovered) const {
     DrawState sameMaterial = state;
-    sameMaterial.material = current.material;
-    if (!batch.empty() && (sameMaterial != current || !DrawAlike(state.material, current.material))) Flush();
-    current = state;
+    sameMaterial.material = batch.state.material;
+    if (sameMaterial != batch.state || !DrawAlike(state.material, batch.state.material)) return false;
+    return !(batch.keepsOneColour || isCovered) || (batch.isOneColour && IsOneColour(batch.vertices.front()));
+}
+
+bool Batcher::IsOneColour(const Vertex& first) const {
+    return std::ranges::all_of(piece, [&](const Vertex& vertex) {
+        return vertex.tint == first.tint && vertex.added == Pixel() && first.added == Pixel();
+    });
+}
+
+Batcher::Area Batcher::AreaOf(std::span<const Vertex> vertices) const {
+    Vec2 low(1), high(-1);
+    for (const Vertex& vertex : vertices) {
+        low = glm::min(low, OnScreen(vertex));
+        high = glm::max(high, OnScreen(vertex));
+    }
+    // A pixel is drawn when its centre, half a pixel in, lies within a triangle.
+    const Vec2 from = (low + 1.0f) / 2.0f * viewport - 0.5f - kPixelSlack;
+    const Vec2 to = (high + 1.0f) / 2.0f * viewport - 0.5f + kPixelSlack;
+    return {static_cast<int>(std::ceil(from.x)), static_cast<int>(std::ceil(from.y)),
+            static_cast<int>(std::floor(to.x)), static_cast<int>(std::floor(to.y))};
+}
+
+bool Batcher::Area::Overlaps(const Area& other) const {
+    return left <= other.right && other.left <= right && bottom <= other.top && other.bottom <= top;
+}
+
+Batcher::Area Batcher::Area::Joined(const Area& other) const {
+    return {std::min(left, other.left), std::min(bottom, other.bottom), std::max(right, other.right),
+            std::max(top, other.top)};
+}
+
+bool Batcher::Batch::Overlaps(const Area& area) const {
+    return bounds.Overlaps(area) && std::ranges::any_of(areas, [&](const Area& piece) { return piece.Overlaps(area); });
 }
 
 }  // namespace engine
