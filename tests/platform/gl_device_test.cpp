@@ -147,6 +147,19 @@ TEST_F(PixelTest, LargePicturesSideBySideShareTheCallsOfTheirCutDownParts) {
     EXPECT_THAT(At(100, 100), Is(Vec3(0, 0, 100 / 2 + 128)));
 }
 
+TEST_F(PixelTest, WhatASolidPictureInFrontCoversIsNotFilled) {
+    Show(Thing("size: [400, 300]", "name: Back, at: [0, 0, -5]") + "," +
+         Thing("size: [250, 300]", "name: Front, at: [-75, 0, -6]"));
+    Get<MeshRenderer>("Back")->OwnMaterial()->SetTexture(Texture::FromImage({64, 64, {255, 0, 0, 255}}));
+    Get<MeshRenderer>("Front")->OwnMaterial()->SetTexture(Texture::FromImage({64, 64, {0, 255, 0, 255}}));
+    Draw();
+    EXPECT_LT(stats.pixelsFilled, 400 * 300 * 1.05);
+    EXPECT_THAT(At(-200, -150), Is(kGreen));
+    EXPECT_THAT(At(49, 0), Is(kGreen));
+    EXPECT_THAT(At(50, 0), Is(kRed));
+    EXPECT_THAT(At(199, 149), Is(kRed));
+}
+
 TEST_F(PixelTest, OffsetsWrapAndATurnedPictureStillReadsLeftToRight) {
     Image stripes(64, 64, {255, 0, 0, 255});
     for (int y = 0; y < 64; ++y) std::fill_n(&stripes.At(32, y), 32, engine::Pixel{0, 255, 0, 255});

@@ -17,6 +17,8 @@ constexpr float kClipTolerance = 1e-5f;
 constexpr float kPixelSlack = 1.0f / 64;
 /// Past this, finding a batch to join costs more than the calls it saves.
 constexpr std::size_t kMostWaitingBatches = 48;
+/// Smaller covers would cut what lies behind into more triangles than the pixels that they spare are worth.
+constexpr int kLeastCoverPixels = 48;
 
 struct Ink {
     Color tint;
@@ -115,12 +117,14 @@ void Batcher::Add(const Shape& shape, const Mat4& toClip) {
 }
 
 void Batcher::Flush() {
+    DropHidden();
     for (std::size_t i = 0; i < waiting; ++i) Draw(batches[i]);
     waiting = 0;
 }
 
 void Batcher::Draw(const Batch& batch) {
     const std::vector<Vertex>& vertices = batch.vertices;
+    if (vertices.empty()) return;
     device.Draw(batch.state, vertices);
     ++stats.drawCalls;
     for (std::size_t i = 0; i < vertices.size(); i += 3) {
@@ -242,14 +246,14 @@ void Batcher::Place(const DrawState& state, bool isCovered) {
         batch.keepsOneColour = false;
         batch.isOneColour = true;
         batch.vertices.clear();
-        batch.areas.clear();
+        batch.pieces.clear();
         batch.bounds = area;
     }
     Batch& batch = batches[target];
     batch.keepsOneColour |= isCovered;
     batch.isOneColour &= IsOneColour(batch.vertices.empty() ? piece.front() : batch.vertices.front());
     batch.vertices.insert(batch.vertices.end(), piece.begin(), piece.end());
-    batch.areas.push_back(area);
+    batch.pieces.push_back({area, batch.vertices.size(), isCovered});
     batch.bounds = batch.bounds.Joined(area);
 }
 
@@ -289,7 +293,109 @@ Batcher::Area Batcher::Area::Joined(const Area& other) const {
 }
 
 bool Batcher::Batch::Overlaps(const Area& area) const {
-    return bounds.Overlaps(area) && std::ranges::any_of(areas, [&](const Area& piece) { return piece.Overlaps(area); });
+    return bounds.Overlaps(area) &&
+           std::ranges::any_of(pieces, [&](const Piece& piece) { return piece.area.Overlaps(area); });
+}
+
+void Batcher::DropHidden() {
+    covers.clear();
+    for (std::size_t b = 0; b < waiting; ++b) {
+        const Batch& batch = batches[b];
+        if (batch.state.blends) continue;
+        std::size_t begin = 0;
+        for (std::size_t p = 0; p < batch.pieces.size(); begin = batch.pieces[p++].end) {
+            for (std::size_t quad = begin; quad < batch.pieces[p].end; quad += 6) {
+                const Area area = PixelsReplacedBy(&batch.vertices[quad]);
+                if (area.right - area.left >= kLeastCoverPixels && area.top - area.bottom >= kLeastCoverPixels) {
+                    covers.push_back({area, b, p});
+                }
+            }
+        }
+    }
+    if (covers.empty()) return;
+
+    for (std::size_t b = 0; b < waiting; ++b) {
+        Batch& batch = batches[b];
+        kept.clear();
+        std::size_t begin = 0;
+        for (std::size_t p = 0; p < batch.pieces.size(); begin = batch.pieces[p++].end) {
+            const Piece& piece = batch.pieces[p];
+            if (!IsHidden(piece.area, b, p)) {
+                if (!piece.isCovered) {
+                    kept.insert(kept.end(), batch.vertices.begin() + begin, batch.vertices.begin() + piece.end);
+                    continue;
+                }
+                for (std::size_t quad = begin; quad < piece.end; quad += 6) AddUnhidden(&batch.vertices[quad], b, p);
+            }
+        }
+        std::swap(batch.vertices, kept);
+    }
+}
+
+/// Cuts away, one after the other, the blocks of pixels that later covers replace, at the borders between pixels.
+void Batcher::AddUnhidden(const Vertex* quad, std::size_t batch, std::size_t piece) {
+    const Vertex& low = quad[0];
+    const Vertex& high = quad[2];
+    parts.assign(
+        1, {glm::min(Vec2(low.position), Vec2(high.position)), glm::max(Vec2(low.position), Vec2(high.position))});
+    bool isCut = false;
+    const auto toClip = [&](Vec2 pixel) { return pixel / viewport * 2.0f - 1.0f; };
+    for (const Cover& cover : covers) {
+        if (cover.batch < batch || (cover.batch == batch && cover.piece <= piece)) continue;
+        const Vec2 from = toClip(Vec2(cover.area.left, cover.area.bottom));
+        const Vec2 to = toClip(Vec2(cover.area.right + 1, cover.area.top + 1));
+        for (std::size_t i = parts.size(); i-- > 0;) {
+            const auto [a, b] = parts[i];
+            if (from.x >= b.x || to.x <= a.x || from.y >= b.y || to.y <= a.y) continue;
+            parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(i));
+            isCut = true;
+            if (a.x < from.x) parts.push_back({a, {from.x, b.y}});
+            if (to.x < b.x) parts.push_back({{to.x, a.y}, b});
+            const float left = std::max(a.x, from.x), right = std::min(b.x, to.x);
+            if (a.y < from.y) parts.push_back({{left, a.y}, {right, from.y}});
+            if (to.y < b.y) parts.push_back({{left, to.y}, {right, b.y}});
+        }
+    }
+    if (!isCut) {
+        kept.insert(kept.end(), quad, quad + 6);
+        return;
+    }
+    const auto at = [&](Vec2 position) {
+        // The quad's own corners are kept exactly, so that its outer edges are drawn as before.
+        const Vec2 t = (position - Vec2(low.position)) / Vec2(high.position - low.position);
+        Vertex vertex = low;
+        vertex.position = Vec3(position, low.position.z);
+        for (const int axis : {0, 1}) {
+            if (position[axis] == high.position[axis]) {
+                vertex.uv[axis] = high.uv[axis];
+                vertex.meshUv[axis] = high.meshUv[axis];
+            } else if (position[axis] != low.position[axis]) {
+                vertex.uv[axis] = low.uv[axis] + (high.uv[axis] - low.uv[axis]) * t[axis];
+                vertex.meshUv[axis] = low.meshUv[axis] + (high.meshUv[axis] - low.meshUv[axis]) * t[axis];
+            }
+        }
+        return vertex;
+    };
+    for (const auto& [a, b] : parts) {
+        for (const Vec2& corner : {a, {b.x, a.y}, b, a, b, {a.x, b.y}}) kept.push_back(at(corner));
+    }
+}
+
+bool Batcher::IsHidden(const Area& area, std::size_t batch, std::size_t piece) const {
+    return std::ranges::any_of(covers, [&](const Cover& cover) {
+        return (cover.batch > batch || (cover.batch == batch && cover.piece > piece)) && area.left >= cover.area.left &&
+               area.right <= cover.area.right && area.bottom >= cover.area.bottom && area.top <= cover.area.top;
+    });
+}
+
+/// Only the pixels whose centres lie well inside: which of those on its edges it draws is the rasterizer's choice.
+Batcher::Area Batcher::PixelsReplacedBy(const Vertex* quad) const {
+    const Vec2 low = (glm::min(OnScreen(quad[0]), OnScreen(quad[2])) + 1.0f) / 2.0f * viewport;
+    const Vec2 high = (glm::max(OnScreen(quad[0]), OnScreen(quad[2])) + 1.0f) / 2.0f * viewport;
+    return {static_cast<int>(std::ceil(low.x - 0.5f + kPixelSlack)),
+            static_cast<int>(std::ceil(low.y - 0.5f + kPixelSlack)),
+            static_cast<int>(std::floor(high.x - 0.5f - kPixelSlack)),
+            static_cast<int>(std::floor(high.y - 0.5f - kPixelSlack))};
 }
 
 }  // namespace engine
