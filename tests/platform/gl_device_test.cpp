@@ -116,6 +116,50 @@ TEST_F(PixelTest, ALargePictureIsFilledOnlyWhereItShowsAndHasNoDarkFringe) {
     for (int y = -150; y < 150; ++y) ASSERT_NEAR(At(0, y).b, 100, 2) << y;
 }
 
+TEST_F(PixelTest, AShapeJoinsAnEarlierCallOnlyPastShapesThatItDoesNotOverlap) {
+    // At one depth, in turn: red, green, red, green, and a red that overlaps the last green.
+    const std::pair<std::string, int> row[] = {{"A1", -90}, {"B1", -50}, {"A2", -10}, {"B2", 30}, {"A3", 45}};
+    std::string things;
+    for (const auto& [name, x] : row)
+        things += Thing("size: [30, 30]", fmt::format("name: {}, at: [{}, 0]", name, x)) + ",";
+    Show(things);
+    const engine::TexturePtr pictures[] = {Texture::FromImage({4, 4, {255, 0, 0, 255}}),
+                                           Texture::FromImage({4, 4, {0, 255, 0, 255}})};
+    for (const auto& [name, x] : row) Get<MeshRenderer>(name)->OwnMaterial()->SetTexture(pictures[name[0] - 'A']);
+    Draw();
+    EXPECT_EQ(stats.drawCalls, 3);
+    EXPECT_THAT(At(-50, 0), Is(kGreen));
+    EXPECT_THAT(At(-10, 0), Is(kRed));
+    EXPECT_THAT(At(25, 0), Is(kGreen));
+    EXPECT_THAT(At(40, 0), Is(kRed)) << "the last red went behind the green that it overlaps";
+}
+
+TEST_F(PixelTest, LargePicturesSideBySideShareTheCallsOfTheirCutDownParts) {
+    Image picture(100, 150, {0, 0, 255, 128});
+    for (int y = 0; y < 75; ++y) std::fill_n(&picture.At(0, y), 100, engine::Pixel{255, 0, 0, 255});
+    Show(Thing("size: [200, 300]", "name: Left, at: [-100, 0]") + "," +
+         Thing("size: [200, 300]", "name: Right, at: [100, 0]"));
+    const engine::TexturePtr texture = Texture::FromImage(picture);
+    for (const char* name : {"Left", "Right"}) Get<MeshRenderer>(name)->OwnMaterial()->SetTexture(texture);
+    Draw();
+    EXPECT_EQ(stats.drawCalls, 2) << "one for the translucent parts and one for the solid";
+    EXPECT_THAT(At(-100, -100), Is(kRed));
+    EXPECT_THAT(At(100, 100), Is(Vec3(0, 0, 100 / 2 + 128)));
+}
+
+TEST_F(PixelTest, WhatASolidPictureInFrontCoversIsNotFilled) {
+    Show(Thing("size: [400, 300]", "name: Back, at: [0, 0, -5]") + "," +
+         Thing("size: [250, 300]", "name: Front, at: [-75, 0, -6]"));
+    Get<MeshRenderer>("Back")->OwnMaterial()->SetTexture(Texture::FromImage({64, 64, {255, 0, 0, 255}}));
+    Get<MeshRenderer>("Front")->OwnMaterial()->SetTexture(Texture::FromImage({64, 64, {0, 255, 0, 255}}));
+    Draw();
+    EXPECT_LT(stats.pixelsFilled, 400 * 300 * 1.05);
+    EXPECT_THAT(At(-200, -150), Is(kGreen));
+    EXPECT_THAT(At(49, 0), Is(kGreen));
+    EXPECT_THAT(At(50, 0), Is(kRed));
+    EXPECT_THAT(At(199, 149), Is(kRed));
+}
+
 TEST_F(PixelTest, OffsetsWrapAndATurnedPictureStillReadsLeftToRight) {
     Image stripes(64, 64, {255, 0, 0, 255});
     for (int y = 0; y < 64; ++y) std::fill_n(&stripes.At(32, y), 32, engine::Pixel{0, 255, 0, 255});
