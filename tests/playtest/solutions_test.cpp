@@ -1,5 +1,4 @@
 #include <filesystem>
-#include <map>
 
 #include "framework/world/game_world_manager.h"
 #include "level/flow/logic_check_point.h"
@@ -94,10 +93,6 @@ TEST_P(LevelSolution, HoldsAfterAReturnToEachCheckpointThroughThePauseMenu) {
 
 // A 4:3 window shows exactly one room, so a stroke across a seam or a wait for the camera would fail here first.
 TEST_P(LevelSolution, HoldsInAFourByThreeWindow) {
-    // The ground of these must change before a narrow window can show their puzzles.
-    static const std::map<std::string, std::string> kTooWide = {
-        {"World02-Level07", "the piper's ledge lies in the room past the bank, beyond a 4:3 view from there"}};
-    if (const auto level = kTooWide.find(GetParam()); level != kTooWide.end()) GTEST_SKIP() << level->second;
     Restart({.size = {1024, 768}});
     const auto watch = WatchForDeaths();
     playtest::Runner(Game()).Run(playtest::ReadScript(SolutionsFolder() / (GetParam() + ".play")));
