@@ -33,11 +33,13 @@ struct DeathWatch : engine::Component {
     }
 };
 
-/// The solutions of the levels themselves, without their variants or the whole campaign.
+/// The solutions of the levels themselves and of their challenges, without the other variants or the whole campaign.
 std::vector<std::string> LevelSolutionNames() {
     auto names = SolutionNames();
-    std::erase_if(names,
-                  [](const std::string& name) { return name.find('.') != std::string::npos || name == "campaign"; });
+    std::erase_if(names, [](const std::string& name) {
+        const auto variant = name.find('.');
+        return variant != std::string::npos ? name.substr(variant) != ".challenge" : name == "campaign";
+    });
     return names;
 }
 
