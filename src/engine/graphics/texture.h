@@ -71,9 +71,4 @@ private:
     std::vector<Patch> patches;
 };
 
-/// The pictures loaded in this world that the next drawn frame should upload, so that none stalls a later one.
-struct NewTextures {
-    std::vector<std::weak_ptr<Texture>> textures;
-};
-
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/graphics/drawing/world_painter.h"
 
+#include <algorithm>
 #include <deque>
 #include <future>
 #include <utility>
@@ -10,6 +11,7 @@
 #include "engine/graphics/drawing/glyph_sheet.h"
 #include "engine/graphics/overlay.h"
 #include "engine/graphics/renderer.h"
+#include "engine/graphics/shader.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -26,7 +28,6 @@ bool ClearsScreen(const Camera& camera) {
 DrawStats WorldPainter::Draw(World& world) {
     const Resolution size = GetDisplay().Size();
     const PixelRect screen{0, 0, size.width, size.height};
-    UploadNewTextures();
     queue.cameras.clear();
     queue.renderers.clear();
     world.Run(Callback::Draw, [this](Component& component) { component.OnDraw(queue); });
@@ -39,19 +40,31 @@ DrawStats WorldPainter::Draw(World& world) {
     return batcher.stats;
 }
 
-void WorldPainter::UploadNewTextures() {
-    auto& waiting = WorldLocal<NewTextures>().textures;
-    if (waiting.empty()) return;
+void WorldPainter::UploadFirstDrawn() {
+    std::vector<Texture*> wanted;
+    const auto want = [&](Texture* texture) {
+        if (texture && !texture->onDevice && !texture->IsBlank()) wanted.push_back(texture);
+    };
+    list.ForEachShape([&](const Shape& shape) {
+        const Material& material = *shape.material;
+        want(shape.texture ? shape.texture : material.Find(kMainTexture)->texture.get());
+        if (material.GetShader().IsPlain()) return;
+        for (const auto& uniform : material.GetShader().Uniforms()) {
+            if (uniform.type == Shader::UniformType::Texture) want(material.Find(uniform.name)->texture.get());
+        }
+    });
+    std::ranges::sort(wanted);
+    const auto [repeats, end] = std::ranges::unique(wanted);
+    wanted.erase(repeats, end);
 
-    std::deque<std::pair<TexturePtr, std::future<Image>>> decoding;
+    // Pictures that come into view together are decoded together, which a first frame in a level needs most.
+    std::deque<std::pair<Texture*, std::future<Image>>> decoding;
     const auto uploadOldest = [&] {
         const Image image = decoding.front().second.get();
         device.Upload(*decoding.front().first, &image);
         decoding.pop_front();
     };
-    for (const auto& entry : std::exchange(waiting, {})) {
-        const TexturePtr texture = entry.lock();
-        if (!texture || texture->onDevice) continue;
+    for (Texture* texture : wanted) {
         decoding.emplace_back(texture, std::async(std::launch::async, [&device = std::as_const(device), texture] {
                                   Image image = texture->Survey();
                                   device.Prepare(image);
@@ -68,6 +81,7 @@ void WorldPainter::DrawView(const Camera& camera) {
     Collect(camera);
     // The texts that were collected before the sheet filled up have lost their glyphs.
     if (glyphs.Generation() != generation) Collect(camera);
+    UploadFirstDrawn();
 
     if (camera.target) MakeResident(*camera.target, device);
     device.BeginPass(camera.target.get(), camera.PixelViewport(), camera.clearColor);

@@ -14,12 +14,13 @@ class WorldPainter {
 public:
     explicit WorldPainter(RenderDevice& target) : device(target), batcher(target) {}
 
-    /// Uploads the pictures loaded since the last call, then draws each camera's view and the overlay.
+    /// Draws each camera's view and the overlay. A picture goes to the device when it is first drawn.
     DrawStats Draw(World& world);
 
 private:
-    void UploadNewTextures();
     void DrawView(const Camera& camera);
+    /// Uploads the pictures that the collected view draws and the device lacks.
+    void UploadFirstDrawn();
     void Collect(const Camera& camera);
     void DrawOverlay(PixelRect screen);
 
