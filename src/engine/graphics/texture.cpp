@@ -55,6 +55,12 @@ TexturePtr Texture::Blank(Resolution size) {
     return std::make_shared<Texture>(size);
 }
 
+void Texture::Resize(Resolution newSize) {
+    size = newSize;
+    onDevice.reset();
+    patches.clear();
+}
+
 const Image& Texture::Pixels() {
     if (!pixels) pixels = Decoded();
     return *pixels;

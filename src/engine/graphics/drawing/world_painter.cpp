@@ -28,6 +28,12 @@ bool ClearsScreen(const Camera& camera) {
 DrawStats WorldPainter::Draw(World& world) {
     const Resolution size = GetDisplay().Size();
     const PixelRect screen{0, 0, size.width, size.height};
+    // The last level's own pictures are gone with it. Of those that outlive it, the device keeps only what is drawn
+    // both as it ends and as the next one begins, which is what every level shares. Dropping the rest before the
+    // first frame as well keeps it from sharing the device with the next level's pictures.
+    const bool isNewScene = std::exchange(scenesDrawn, world.ScenesLoaded()) != world.ScenesLoaded();
+    if (isNewScene) DropUndrawn();
+    ++frames;
     queue.cameras.clear();
     queue.renderers.clear();
     world.Run(Callback::Draw, [this](Component& component) { component.OnDraw(queue); });
@@ -37,13 +43,16 @@ DrawStats WorldPainter::Draw(World& world) {
     if (queue.cameras.empty() || !ClearsScreen(*queue.cameras.front())) device.BeginPass(nullptr, screen, kBlack);
     for (const Camera* camera : queue.cameras) DrawView(*camera);
     DrawOverlay(screen);
+    if (isNewScene) DropUndrawn();
     return batcher.stats;
 }
 
 void WorldPainter::UploadFirstDrawn() {
     std::vector<Texture*> wanted;
     const auto want = [&](Texture* texture) {
-        if (texture && !texture->onDevice && !texture->IsBlank()) wanted.push_back(texture);
+        if (!texture) return;
+        texture->lastDrawn = frames;
+        if (!texture->onDevice && !texture->IsBlank()) wanted.push_back(texture);
     };
     list.ForEachShape([&](const Shape& shape) {
         const Material& material = *shape.material;
@@ -60,8 +69,10 @@ void WorldPainter::UploadFirstDrawn() {
     // Pictures that come into view together are decoded together, which a first frame in a level needs most.
     std::deque<std::pair<Texture*, std::future<Image>>> decoding;
     const auto uploadOldest = [&] {
+        Texture& texture = *decoding.front().first;
         const Image image = decoding.front().second.get();
-        device.Upload(*decoding.front().first, &image);
+        device.Upload(texture, &image);
+        uploaded.push_back(texture.weak_from_this());
         decoding.pop_front();
     };
     for (Texture* texture : wanted) {
@@ -75,12 +86,25 @@ void WorldPainter::UploadFirstDrawn() {
     while (!decoding.empty()) uploadOldest();
 }
 
+void WorldPainter::DropUndrawn() {
+    std::erase_if(uploaded, [this](const std::weak_ptr<Texture>& entry) {
+        const TexturePtr texture = entry.lock();
+        if (!texture || !texture->onDevice) return true;
+        if (texture->lastDrawn == frames) return false;
+        texture->onDevice.reset();
+        return true;
+    });
+}
+
 void WorldPainter::DrawView(const Camera& camera) {
+    // The texts that were collected before the sheet grew or filled up have lost their glyphs. It can grow only a
+    // few times, and a view whose glyphs fill it all is drawn with what the last try made.
     const GlyphSheet& glyphs = WorldLocal<GlyphSheet>();
-    const int generation = glyphs.Generation();
-    Collect(camera);
-    // The texts that were collected before the sheet filled up have lost their glyphs.
-    if (glyphs.Generation() != generation) Collect(camera);
+    constexpr int kTries = 5;
+    for (int tries = 0, generation = -1; tries < kTries && generation != glyphs.Generation(); ++tries) {
+        generation = glyphs.Generation();
+        Collect(camera);
+    }
     UploadFirstDrawn();
 
     if (camera.target) MakeResident(*camera.target, device);

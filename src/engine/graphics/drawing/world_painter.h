@@ -21,6 +21,9 @@ private:
     void DrawView(const Camera& camera);
     /// Uploads the pictures that the collected view draws and the device lacks.
     void UploadFirstDrawn();
+    /// Frees the device's copies of the pictures that the latest frame did not draw. Whatever draws one again
+    /// uploads it again.
+    void DropUndrawn();
     void Collect(const Camera& camera);
     void DrawOverlay(PixelRect screen);
 
@@ -28,6 +31,9 @@ private:
     Batcher batcher;
     DrawQueue queue;
     DrawList list;
+    std::vector<std::weak_ptr<Texture>> uploaded;
+    std::int64_t frames = 0;
+    int scenesDrawn = 0;
     MeshPtr overlayQuad;
     MaterialPtr overlayMaterial;
 };
