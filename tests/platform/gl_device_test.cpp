@@ -149,8 +149,8 @@ void main() { gl_FragColor = vec4(texture2D(_Screen, screenUv).b, texture2D(_Ext
     EXPECT_EQ(stats.drawCalls, 0);
 }
 
-// A level keeps on the device only the pictures that it draws, even of those that outlive the last level.
-TEST_F(PixelTest, APictureGoesToTheDeviceWhenFirstDrawnAndLeavesItWithTheLevelThatDrewIt) {
+// Of the pictures that outlive a level, the next keeps on the device only those that the level drew.
+TEST_F(PixelTest, APictureGoesToTheDeviceWhenFirstDrawnAndLeavesItALevelAfterItWasLastDrawn) {
     AddFile("art/blue.webp", std::string("P6 1 1 255\n\0\0\xff", 14));
     const engine::TexturePtr pair = world.GetResources().Load<Texture>("pair");
     const engine::TexturePtr blue = world.GetResources().Load<Texture>("blue");
@@ -162,10 +162,12 @@ TEST_F(PixelTest, APictureGoesToTheDeviceWhenFirstDrawnAndLeavesItWithTheLevelTh
     EXPECT_TRUE(pair->onDevice);
     EXPECT_FALSE(blue->onDevice);
     Show(shown("blue"));
-    EXPECT_FALSE(pair->onDevice);
+    EXPECT_TRUE(pair->onDevice);
     EXPECT_THAT(At(0, 0), Is(kBlue));
+    Show(shown("blue"));
+    EXPECT_FALSE(pair->onDevice);
     Show(shown("pair"));
-    EXPECT_FALSE(blue->onDevice);
+    EXPECT_TRUE(blue->onDevice);
     EXPECT_THAT(At(-40, 0), Is(kRed));
     EXPECT_THAT(At(40, 0), Is(kGreen));
 }

@@ -28,11 +28,12 @@ bool ClearsScreen(const Camera& camera) {
 DrawStats WorldPainter::Draw(World& world) {
     const Resolution size = GetDisplay().Size();
     const PixelRect screen{0, 0, size.width, size.height};
-    // The last level's own pictures are gone with it. Of those that outlive it, the device keeps only what is drawn
-    // both as it ends and as the next one begins, which is what every level shares. Dropping the rest before the
-    // first frame as well keeps it from sharing the device with the next level's pictures.
-    const bool isNewScene = std::exchange(scenesDrawn, world.ScenesLoaded()) != world.ScenesLoaded();
-    if (isNewScene) DropUndrawn();
+    // The last level's own pictures are gone with it. Of those that outlive it, the device keeps what that level drew,
+    // which is what levels share, and drops the rest before the next level's pictures join them.
+    if (std::exchange(scenesDrawn, world.ScenesLoaded()) != world.ScenesLoaded()) {
+        DropUndrawnSince(sceneStart);
+        sceneStart = frames + 1;
+    }
     ++frames;
     queue.cameras.clear();
     queue.renderers.clear();
@@ -43,7 +44,6 @@ DrawStats WorldPainter::Draw(World& world) {
     if (queue.cameras.empty() || !ClearsScreen(*queue.cameras.front())) device.BeginPass(nullptr, screen, kBlack);
     for (const Camera* camera : queue.cameras) DrawView(*camera);
     DrawOverlay(screen);
-    if (isNewScene) DropUndrawn();
     return batcher.stats;
 }
 
@@ -86,11 +86,11 @@ void WorldPainter::UploadFirstDrawn() {
     while (!decoding.empty()) uploadOldest();
 }
 
-void WorldPainter::DropUndrawn() {
-    std::erase_if(uploaded, [this](const std::weak_ptr<Texture>& entry) {
+void WorldPainter::DropUndrawnSince(std::int64_t frame) {
+    std::erase_if(uploaded, [frame](const std::weak_ptr<Texture>& entry) {
         const TexturePtr texture = entry.lock();
         if (!texture || !texture->onDevice) return true;
-        if (texture->lastDrawn == frames) return false;
+        if (texture->lastDrawn >= frame) return false;
         texture->onDevice.reset();
         return true;
     });

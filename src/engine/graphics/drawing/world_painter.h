@@ -21,9 +21,9 @@ private:
     void DrawView(const Camera& camera);
     /// Uploads the pictures that the collected view draws and the device lacks.
     void UploadFirstDrawn();
-    /// Frees the device's copies of the pictures that the latest frame did not draw. Whatever draws one again
+    /// Frees the device's copies of the pictures that no frame has drawn since that one. Whatever draws one again
     /// uploads it again.
-    void DropUndrawn();
+    void DropUndrawnSince(std::int64_t frame);
     void Collect(const Camera& camera);
     void DrawOverlay(PixelRect screen);
 
@@ -33,6 +33,7 @@ private:
     DrawList list;
     std::vector<std::weak_ptr<Texture>> uploaded;
     std::int64_t frames = 0;
+    std::int64_t sceneStart = 0;  // the first frame of the scene that is drawn
     int scenesDrawn = 0;
     MeshPtr overlayQuad;
     MaterialPtr overlayMaterial;
