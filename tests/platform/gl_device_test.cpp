@@ -149,8 +149,8 @@ void main() { gl_FragColor = vec4(texture2D(_Screen, screenUv).b, texture2D(_Ext
     EXPECT_EQ(stats.drawCalls, 0);
 }
 
-// Of the pictures that outlive a level, the next keeps on the device only those that the level drew.
-TEST_F(PixelTest, APictureGoesToTheDeviceWhenFirstDrawnAndLeavesItALevelAfterItWasLastDrawn) {
+// Of the pictures that outlive a level, the next keeps on the device only those that it or the one before drew.
+TEST_F(PixelTest, APictureGoesToTheDeviceWhenFirstDrawnAndLeavesItTwoLevelsAfterItWasLastDrawn) {
     AddFile("art/blue.webp", std::string("P6 1 1 255\n\0\0\xff", 14));
     const engine::TexturePtr pair = world.GetResources().Load<Texture>("pair");
     const engine::TexturePtr blue = world.GetResources().Load<Texture>("blue");
@@ -162,8 +162,9 @@ TEST_F(PixelTest, APictureGoesToTheDeviceWhenFirstDrawnAndLeavesItALevelAfterItW
     EXPECT_TRUE(pair->onDevice);
     EXPECT_FALSE(blue->onDevice);
     Show(shown("blue"));
-    EXPECT_TRUE(pair->onDevice);
     EXPECT_THAT(At(0, 0), Is(kBlue));
+    Show(shown("blue"));
+    EXPECT_TRUE(pair->onDevice);
     Show(shown("blue"));
     EXPECT_FALSE(pair->onDevice);
     Show(shown("pair"));

@@ -28,11 +28,12 @@ bool ClearsScreen(const Camera& camera) {
 DrawStats WorldPainter::Draw(World& world) {
     const Resolution size = GetDisplay().Size();
     const PixelRect screen{0, 0, size.width, size.height};
-    // The last level's own pictures are gone with it. Of those that outlive it, the device keeps what that level drew,
-    // which is what levels share, and drops the rest before the next level's pictures join them.
+    // The last level's own pictures are gone with it. Of those that outlive it, the device keeps what it or the one
+    // before drew, which is what levels share even across a scene without the player, and drops the rest before the
+    // next level's pictures join them.
     if (std::exchange(scenesDrawn, world.ScenesLoaded()) != world.ScenesLoaded()) {
-        DropUndrawnSince(sceneStart);
-        sceneStart = frames + 1;
+        DropUndrawnSince(sceneStarts.front());
+        sceneStarts = {sceneStarts.back(), frames + 1};
     }
     ++frames;
     queue.cameras.clear();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/graphics/drawing/batcher.h"
 #include "engine/graphics/drawing/draw_queue.h"
 #include "engine/graphics/material.h"
@@ -33,7 +35,7 @@ private:
     DrawList list;
     std::vector<std::weak_ptr<Texture>> uploaded;
     std::int64_t frames = 0;
-    std::int64_t sceneStart = 0;  // the first frame of the scene that is drawn
+    std::array<std::int64_t, 2> sceneStarts{};  // the first frames of the scene before and of the one drawn
     int scenesDrawn = 0;
     MeshPtr overlayQuad;
     MaterialPtr overlayMaterial;
