@@ -193,6 +193,30 @@ void main() { gl_FragColor = vec4(texture2D(_Screen, screenUv).b, texture2D(_Ext
     EXPECT_EQ(stats.drawCalls, 0);
 }
 
+// Of the pictures that outlive a level, the next keeps on the device only those that it or the one before drew.
+TEST_F(PixelTest, APictureGoesToTheDeviceWhenFirstDrawnAndLeavesItTwoLevelsAfterItWasLastDrawn) {
+    AddFile("art/blue.webp", std::string("P6 1 1 255\n\0\0\xff", 14));
+    const engine::TexturePtr pair = world.GetResources().Load<Texture>("pair");
+    const engine::TexturePtr blue = world.GetResources().Load<Texture>("blue");
+    const auto shown = [](const std::string& picture, const std::string& keys = "name: Thing") {
+        return Thing("picture: " + picture + ", size: [100, 50]", keys);
+    };
+
+    Show(shown("pair") + ", " + shown("blue", "name: Far, at: [1000, 0]"));
+    EXPECT_TRUE(pair->onDevice);
+    EXPECT_FALSE(blue->onDevice);
+    Show(shown("blue"));
+    EXPECT_THAT(At(0, 0), Is(kBlue));
+    Show(shown("blue"));
+    EXPECT_TRUE(pair->onDevice);
+    Show(shown("blue"));
+    EXPECT_FALSE(pair->onDevice);
+    Show(shown("pair"));
+    EXPECT_TRUE(blue->onDevice);
+    EXPECT_THAT(At(-40, 0), Is(kRed));
+    EXPECT_THAT(At(40, 0), Is(kGreen));
+}
+
 TEST_F(PixelTest, EveryShippedShaderCompiles) {
     for (const std::string& name : world.GetResources().ListFiles("shaders", ".glsl")) {
         Show(Thing("size: [50, 50], color: [1, 1, 1, 0.5], shader: " + name));

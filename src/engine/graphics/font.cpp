@@ -85,7 +85,7 @@ Font::Glyph Font::GlyphOf(char32_t character, int pixelsPerEm, int spread) {
         const Vec2 corner = Vec2(drawn.left, drawn.bottom) + 0.5f;
         const Vec2 place = sheet.Add(std::move(drawn.image)) + 0.5f;
         const auto em = static_cast<float>(pixelsPerEm);
-        const auto side = static_cast<float>(GlyphSheet::kSidePixels);
+        const Vec2 side(sheet.GetTexture()->Width(), sheet.GetTexture()->Height());
         glyph = {corner / em, (corner + size) / em, place / side, (place + size) / side};
     }
     if (glyphGeneration != sheet.Generation()) glyphs.clear();

@@ -33,10 +33,6 @@ TexturePtr Texture::Load(Resources& resources, std::string_view name) {
     TexturePtr texture = FromBytes(std::move(*bytes));
     if (!texture) throw DataError(path + ": not a picture");
     texture->pixelsPerUnit = PixelsPerUnitOf(resources, name);
-
-    auto& waiting = WorldLocal<NewTextures>().textures;
-    std::erase_if(waiting, [](const auto& entry) { return entry.expired(); });
-    waiting.push_back(texture);
     return texture;
 }
 
@@ -57,6 +53,12 @@ TexturePtr Texture::FromImage(Image image) {
 
 TexturePtr Texture::Blank(Resolution size) {
     return std::make_shared<Texture>(size);
+}
+
+void Texture::Resize(Resolution newSize) {
+    size = newSize;
+    onDevice.reset();
+    patches.clear();
 }
 
 const Image& Texture::Pixels() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,7 +20,7 @@ class Resources;
 
 /// A picture. Its file is decoded only when its pixels are asked for or it is about to be drawn. Row 0 and v = 0 are
 /// at the bottom.
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
 public:
     /// New pixels for part of a blank texture.
     struct Patch {
@@ -47,6 +49,8 @@ public:
     Color ColorAt(int x, int y);
 
     void Write(Patch patch) { patches.push_back(std::move(patch)); }
+    /// Makes a blank texture another size, and blank again.
+    void Resize(Resolution newSize);
 
     // For drawing.
 
@@ -58,6 +62,8 @@ public:
     std::vector<Patch> TakePatches() { return std::move(patches); }
 
     std::unique_ptr<DeviceResource> onDevice;
+    /// The painter's count of frames when it last drew this.
+    std::int64_t lastDrawn = -1;
 
 private:
     Image Decoded() const;
@@ -69,11 +75,6 @@ private:
     std::optional<Image> pixels;
     std::optional<Coverage> coverage;
     std::vector<Patch> patches;
-};
-
-/// The pictures loaded in this world that the next drawn frame should upload, so that none stalls a later one.
-struct NewTextures {
-    std::vector<std::weak_ptr<Texture>> textures;
 };
 
 }  // namespace engine

@@ -100,6 +100,9 @@ void GlDevice::Upload(Texture& texture, const engine::Image* image) {
 }
 
 void GlDevice::BeginFrame(engine::Resolution screenSize) {
+    // Nothing shows an offscreen frame, so nothing else waits for one to be drawn, and a software renderer would
+    // queue frames, and the memory that each takes, as fast as they come.
+    if (output == Output::Offscreen) glFinish();
     size = screenSize;
     if (output == Output::Offscreen && Resize(offscreen, size)) Upload(*offscreen, nullptr);
 }

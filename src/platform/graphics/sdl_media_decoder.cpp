@@ -22,6 +22,8 @@ std::optional<engine::Image> DecodeWebp(std::string_view bytes) {
     }
     engine::Image image(config.input.width, config.input.height);
     config.options.flip = 1;
+    // Filtering beside the decoding takes up to half off the time of a large picture, which a first frame waits for.
+    config.options.use_threads = 1;
     config.output.colorspace = MODE_RGBA;
     config.output.is_external_memory = 1;
     config.output.u.RGBA.rgba = reinterpret_cast<std::uint8_t*>(image.pixels.data());

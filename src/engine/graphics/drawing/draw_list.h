@@ -31,6 +31,11 @@ public:
 
     void Draw(Batcher& batcher);
 
+    template <class Visit>
+    void ForEachShape(Visit visit) const {
+        for (const Item& item : items) visit(item.shape);
+    }
+
 private:
     struct Item {
         Shape shape;

@@ -1,10 +1,16 @@
 #include "engine/graphics/drawing/glyph_sheet.h"
 
+#include <algorithm>
+
 namespace engine {
 
 Vec2 GlyphSheet::Add(Image image) {
     if (row.width + image.width > kSidePixels) row = {.y = row.y + row.height};
-    if (row.y + image.height > kSidePixels) {
+    if (row.y + image.height > texture->Height()) {
+        int height = texture->Height();
+        if (height < kSidePixels) height *= 2;
+        while (height < kSidePixels && image.height > height) height *= 2;
+        if (height != texture->Height()) texture->Resize({kSidePixels, height});
         row = {};
         ++generation;
     }

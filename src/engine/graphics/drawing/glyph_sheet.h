@@ -4,11 +4,13 @@
 
 namespace engine {
 
-/// The one texture that all fonts put their glyphs in, row by row. When it is full it starts again, and the glyphs of
-/// earlier generations must be made anew.
+/// The one texture that all fonts put their glyphs in, row by row. It starts low, since most of the game needs few
+/// glyphs, and doubles its height as the rows run out. Either that or, at its full height, starting again moves every
+/// glyph, so those of earlier generations must be made anew.
 class GlyphSheet {
 public:
     static constexpr int kSidePixels = 2048;
+    static constexpr int kFirstHeight = 256;
 
     const TexturePtr& GetTexture() const { return texture; }
     int Generation() const { return generation; }
@@ -16,7 +18,7 @@ public:
     Vec2 Add(Image image);
 
 private:
-    TexturePtr texture = Texture::Blank({kSidePixels, kSidePixels});
+    TexturePtr texture = Texture::Blank({kSidePixels, kFirstHeight});
     PixelRect row;
     int generation = 0;
 };

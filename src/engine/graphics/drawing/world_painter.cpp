@@ -1,5 +1,6 @@
 #include "engine/graphics/drawing/world_painter.h"
 
+#include <algorithm>
 #include <deque>
 #include <future>
 #include <utility>
@@ -10,6 +11,7 @@
 #include "engine/graphics/drawing/glyph_sheet.h"
 #include "engine/graphics/overlay.h"
 #include "engine/graphics/renderer.h"
+#include "engine/graphics/shader.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -26,7 +28,14 @@ bool ClearsScreen(const Camera& camera) {
 DrawStats WorldPainter::Draw(World& world) {
     const Resolution size = GetDisplay().Size();
     const PixelRect screen{0, 0, size.width, size.height};
-    UploadNewTextures();
+    // The last level's own pictures are gone with it. Of those that outlive it, the device keeps what it or the one
+    // before drew, which is what levels share even across a scene without the player, and drops the rest before the
+    // next level's pictures join them.
+    if (std::exchange(scenesDrawn, world.ScenesLoaded()) != world.ScenesLoaded()) {
+        DropUndrawnSince(sceneStarts.front());
+        sceneStarts = {sceneStarts.back(), frames + 1};
+    }
+    ++frames;
     queue.cameras.clear();
     queue.renderers.clear();
     world.Run(Callback::Draw, [this](Component& component) { component.OnDraw(queue); });
@@ -39,19 +48,35 @@ DrawStats WorldPainter::Draw(World& world) {
     return batcher.stats;
 }
 
-void WorldPainter::UploadNewTextures() {
-    auto& waiting = WorldLocal<NewTextures>().textures;
-    if (waiting.empty()) return;
+void WorldPainter::UploadFirstDrawn() {
+    std::vector<Texture*> wanted;
+    const auto want = [&](Texture* texture) {
+        if (!texture) return;
+        texture->lastDrawn = frames;
+        if (!texture->onDevice && !texture->IsBlank()) wanted.push_back(texture);
+    };
+    list.ForEachShape([&](const Shape& shape) {
+        const Material& material = *shape.material;
+        want(shape.texture ? shape.texture : material.Find(kMainTexture)->texture.get());
+        if (material.GetShader().IsPlain()) return;
+        for (const auto& uniform : material.GetShader().Uniforms()) {
+            if (uniform.type == Shader::UniformType::Texture) want(material.Find(uniform.name)->texture.get());
+        }
+    });
+    std::ranges::sort(wanted);
+    const auto [repeats, end] = std::ranges::unique(wanted);
+    wanted.erase(repeats, end);
 
-    std::deque<std::pair<TexturePtr, std::future<Image>>> decoding;
+    // Pictures that come into view together are decoded together, which a first frame in a level needs most.
+    std::deque<std::pair<Texture*, std::future<Image>>> decoding;
     const auto uploadOldest = [&] {
+        Texture& texture = *decoding.front().first;
         const Image image = decoding.front().second.get();
-        device.Upload(*decoding.front().first, &image);
+        device.Upload(texture, &image);
+        uploaded.push_back(texture.weak_from_this());
         decoding.pop_front();
     };
-    for (const auto& entry : std::exchange(waiting, {})) {
-        const TexturePtr texture = entry.lock();
-        if (!texture || texture->onDevice) continue;
+    for (Texture* texture : wanted) {
         decoding.emplace_back(texture, std::async(std::launch::async, [&device = std::as_const(device), texture] {
                                   Image image = texture->Survey();
                                   device.Prepare(image);
@@ -62,12 +87,26 @@ void WorldPainter::UploadNewTextures() {
     while (!decoding.empty()) uploadOldest();
 }
 
+void WorldPainter::DropUndrawnSince(std::int64_t frame) {
+    std::erase_if(uploaded, [frame](const std::weak_ptr<Texture>& entry) {
+        const TexturePtr texture = entry.lock();
+        if (!texture || !texture->onDevice) return true;
+        if (texture->lastDrawn >= frame) return false;
+        texture->onDevice.reset();
+        return true;
+    });
+}
+
 void WorldPainter::DrawView(const Camera& camera) {
+    // The texts that were collected before the sheet grew or filled up have lost their glyphs. It can grow only a
+    // few times, and a view whose glyphs fill it all is drawn with what the last try made.
     const GlyphSheet& glyphs = WorldLocal<GlyphSheet>();
-    const int generation = glyphs.Generation();
-    Collect(camera);
-    // The texts that were collected before the sheet filled up have lost their glyphs.
-    if (glyphs.Generation() != generation) Collect(camera);
+    constexpr int kTries = 5;
+    for (int tries = 0, generation = -1; tries < kTries && generation != glyphs.Generation(); ++tries) {
+        generation = glyphs.Generation();
+        Collect(camera);
+    }
+    UploadFirstDrawn();
 
     if (camera.target) MakeResident(*camera.target, device);
     device.BeginPass(camera.target.get(), camera.PixelViewport(), camera.clearColor);

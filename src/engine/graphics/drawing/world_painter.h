@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/graphics/drawing/batcher.h"
 #include "engine/graphics/drawing/draw_queue.h"
 #include "engine/graphics/material.h"
@@ -14,12 +16,16 @@ class WorldPainter {
 public:
     explicit WorldPainter(RenderDevice& target) : device(target), batcher(target) {}
 
-    /// Uploads the pictures loaded since the last call, then draws each camera's view and the overlay.
+    /// Draws each camera's view and the overlay. A picture goes to the device when it is first drawn.
     DrawStats Draw(World& world);
 
 private:
-    void UploadNewTextures();
     void DrawView(const Camera& camera);
+    /// Uploads the pictures that the collected view draws and the device lacks.
+    void UploadFirstDrawn();
+    /// Frees the device's copies of the pictures that no frame has drawn since that one. Whatever draws one again
+    /// uploads it again.
+    void DropUndrawnSince(std::int64_t frame);
     void Collect(const Camera& camera);
     void DrawOverlay(PixelRect screen);
 
@@ -27,6 +33,10 @@ private:
     Batcher batcher;
     DrawQueue queue;
     DrawList list;
+    std::vector<std::weak_ptr<Texture>> uploaded;
+    std::int64_t frames = 0;
+    std::array<std::int64_t, 2> sceneStarts{};  // the first frames of the scene before and of the one drawn
+    int scenesDrawn = 0;
     MeshPtr overlayQuad;
     MaterialPtr overlayMaterial;
 };
