@@ -64,8 +64,7 @@ void WorldPainter::UploadFirstDrawn() {
         }
     });
     std::ranges::sort(wanted);
-    const auto [repeats, end] = std::ranges::unique(wanted);
-    wanted.erase(repeats, end);
+    wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
 
     // Pictures that come into view together are decoded together, which a first frame in a level needs most.
     std::deque<std::pair<Texture*, std::future<Image>>> decoding;
