@@ -159,6 +159,9 @@ private:
     void ShowMouse();
     Vec3 GetMinigameMouseDisplacement() const;
     void CreatePaintingParticles();
+    /// At `largest` less the random part, times `scale`: a smaller particle varies by as much as a full one.
+    Ref<JX_LogicParticle> CreatePaintParticleOfSize(Vec3 position, TerrainColor color, float largest,
+                                                    float scale = 1) const;
 
     Ref<JX_Brush> blueBrush;
     Ref<JX_Brush> redBrush;

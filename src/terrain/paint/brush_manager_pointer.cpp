@@ -76,7 +76,12 @@ std::string_view JX_BrushManager::GetParticleAnimation(TerrainColor color) const
 }
 
 Ref<JX_LogicParticle> JX_BrushManager::CreatePaintParticle(Vec3 position, TerrainColor color, float scale) const {
-    const float size = (brushParticleSize - engine::RandomValue() * brushParticlesSizeRandomization) * scale;
+    return CreatePaintParticleOfSize(position, color, brushParticleSize, scale);
+}
+
+Ref<JX_LogicParticle> JX_BrushManager::CreatePaintParticleOfSize(Vec3 position, TerrainColor color, float largest,
+                                                                 float scale) const {
+    const float size = (largest - engine::RandomValue() * brushParticlesSizeRandomization) * scale;
     return JX_GameWorldManager::Instance->InitParticle(ParticleType::Paint, ParticleAnchor::MiddleCenter, position,
                                                        engine::Euler(0, 0, engine::RandomRange(0, 360)), size,
                                                        GetParticleAnimation(color));
@@ -98,7 +103,8 @@ void JX_BrushManager::CreatePaintingParticles() {
 
     const Vec2 atMouse = JX_InputManager::Instance->GetWorldMousePosition() + mouseDisplacementGameCursor;
     std::erase_if(mouseParticles, [](Ref<JX_LogicParticle> particle) { return !particle || !particle->IsActive(); });
-    mouseParticles.push_back(CreatePaintParticle({atMouse, brushParticleEffectZ}, look, kMouseParticleScale));
+    mouseParticles.push_back(
+        CreatePaintParticleOfSize({atMouse, brushParticleEffectZ}, look, brushParticleSize * kMouseParticleScale));
 }
 
 void JX_BrushManager::UpdateMouse() {
