@@ -49,11 +49,14 @@ LogicState JX_PistonTrap::Sink() {
 }
 
 void JX_PistonTrap::ChangeState(LogicState state) {
-    if (state == Idle || state == PushDown) {
-        EnterStateQuietly(state);
-    } else {
-        JX_LogicActivableByTriggers::ChangeState(state);
+    switch (state) {
+        case Activated:
+        case Disactivated: JX_LogicActivableByTriggers::ChangeState(state); return;
+        case Idle:
+        case PushDown: break;
+        default: engine::LogError("ERROR {} State {}not recognized!", Name(), engine::NameOf(state));
     }
+    EnterStateQuietly(state);
 }
 
 void JX_PistonTrap::ApplyObjectEffect(JX_Collision collision) {

@@ -280,7 +280,7 @@ LogicState JX_LogicZezo::DecideScripted() {
         case LogicState::DoTransform: PlayTransformSounds(); return WhenClipEnds(TransformDone);
         case TeleportDisappear:
         case TransformDone: return currentState;
-        default: ReportUnknownState(currentState); return currentState;
+        default: engine::LogError("ERROR {} State not recognized!", Name()); return currentState;
     }
 }
 

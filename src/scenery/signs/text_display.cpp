@@ -96,7 +96,7 @@ LogicState JX_TextDisplay::UpdateState() {
             FadeOut(currentState == FastFadeOut ? fastFadeOutSpeed : hideSpeed);
             break;
         case CannotBeActivated: FadeOut(ZezoInsideScreen() ? hideSpeed : fastFadeOutSpeed); break;
-        default: ReportUnknownState(currentState);
+        default: engine::LogError("ERROR {} State not recognized!", Name());
     }
     return currentState;
 }
@@ -108,7 +108,7 @@ void JX_TextDisplay::ChangeState(LogicState state) {
         case CannotBeActivated: break;
         case Disactivated:
         case FastFadeOut: FadeOutTextVoice(); break;
-        default: ReportUnknownState(state);
+        default: engine::LogError("ERROR {} State not recognized!", Name());
     }
     JX_Logic::ChangeState(state);
 }
