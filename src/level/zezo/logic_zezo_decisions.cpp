@@ -34,6 +34,10 @@ const States kWhileRising = kDeaths + kScripts + States{StickedStart, SlideLoop}
 const States kWhileFalling = kDeaths + kScripts + States{StickedStart, Bouncing, SlideLoop};
 const States kWhileLanding = kWhileFalling + States{JumpStart};
 const States kWhileStuck = kDeaths + kScripts;
+// A push or a grip that has just begun lets a story or a lesson in before a teleport, or after it.
+const States kWhilePushStarting =
+    kDeaths + States{LearnColor, StoryTellingMode, TeleportAppearStart, TeleportDisappear} + kFooting;
+const States kWhileSticking = kDeaths + States{TeleportAppearStart, TeleportDisappear, LearnColor, StoryTellingMode};
 const States kWhileSliding = kWhileStuck + States{StickedStart};
 
 std::span<const LogicState> InterruptionsOf(LogicState state) {
@@ -42,9 +46,9 @@ std::span<const LogicState> InterruptionsOf(LogicState state) {
         case IceStopLoop: return kWhileGliding;
         case IdleBorder:
         case Turn:
-        case PushStart:
         case PushLoop:
         case PushEnd: return kWhileStanding;
+        case PushStart: return kWhilePushStarting;
         case HotToIdle:
         case WalkStart:
         case Walk:
@@ -60,7 +64,7 @@ std::span<const LogicState> InterruptionsOf(LogicState state) {
         case Landing:
         case Crash:
         case SlideStop: return kWhileLanding;
-        case StickedStart:
+        case StickedStart: return kWhileSticking;
         case StickedLoop: return kWhileStuck;
         case SlideLoop: return kWhileSliding;
         default: return {};
