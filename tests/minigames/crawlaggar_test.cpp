@@ -108,7 +108,7 @@ TEST_F(CrawlaggarMinigame, EachObstaclePaysOnceOrKills) {
         {"a box over spikes, bitten", {SB, X, X, X, X, X, X, X}, true, true, 200},
     };
     constexpr int kFrames = 200;
-    constexpr int kPointsPerFrame = 4;
+    constexpr int kDistancePoints = kFrames * 270 / 60;  // at the scene's pace, 60 frames a second
 
     for (const auto& [what, pattern, bites, jumps, pay] : cases) {
         SCOPED_TRACE(what);
@@ -124,8 +124,20 @@ TEST_F(CrawlaggarMinigame, EachObstaclePaysOnceOrKills) {
         }
         EXPECT_EQ(Controller().IsPlaying(), pay.has_value());
         if (pay) {
-            EXPECT_EQ(Controller().GetScore(), kFrames * kPointsPerFrame + *pay);
+            EXPECT_NEAR(Controller().GetScore(), kDistancePoints + *pay, 1);
         }
+    }
+}
+
+TEST_F(CrawlaggarMinigame, TheDistancePaysAsMuchAtAnyFrameRate) {
+    // At 300 frames a second a frame covers less than a unit.
+    for (const int fps : {30, 60, 144, 300}) {
+        SCOPED_TRACE(fps);
+        Restart({.fps = fps});
+        Enter("Crawlaggar");
+        SkipIntro();
+        Step(fps);  // a second, before the first obstacle comes
+        EXPECT_NEAR(Controller().GetScore(), 270, 1);
     }
 }
 

@@ -63,6 +63,22 @@ TEST_F(KlimethMinigame, WalksOneWayAtATimeWithinTheFloorAndScoresOnlyForPaint) {
     for (int x = 60; x <= 240; x += 10) EXPECT_FALSE(IsPainted(static_cast<float>(x))) << x;
 }
 
+TEST_F(KlimethMinigame, EatsAsMuchAtAnyFrameRate) {
+    // A walk across the paint of the intro's boxes, which pays a bite at a time.
+    const auto scoreOfAWalk = [&](int fps) {
+        Restart({.fps = fps});
+        Enter("Klimeth");
+        SkipIntro();
+        Play("down right\nwait 2.5\nup right");
+        return Controller().GetScore();
+    };
+    const int atSixty = scoreOfAWalk(60);
+    EXPECT_GT(atSixty, 0);
+    // Where the bites fall on the paint may differ by a bite at each end of the walk.
+    constexpr int kTwoBites = 2 * 150;
+    for (const int fps : {24, 30, 45, 90, 144, 240}) EXPECT_NEAR(scoreOfAWalk(fps), atSixty, kTwoBites) << fps;
+}
+
 TEST_F(KlimethMinigame, ABoxSplashesWipesOrKills) {
     Drop(-200, TerrainColor::Green);
     Play("wait 1.7");

@@ -88,7 +88,12 @@ void JX_MiniGameCrawLaggarScreensManager::UpdateScreenManager() {
     ScrollDrifters(distance);
     ScrollScreens(distance);
     if (mSpawnObstacles) UpdateObstacles(distance);
-    JX_MiniGameController::Instance->SetPuntuationWithoutMultiplier(static_cast<int>(distance));
+    // A frame pays whole points only, and keeps the rest for the next one, so that a fast display scores as much as a
+    // slow one.
+    unpaidDistance += distance;
+    const int points = static_cast<int>(unpaidDistance);
+    unpaidDistance -= static_cast<float>(points);
+    JX_MiniGameController::Instance->SetPuntuationWithoutMultiplier(points);
 }
 
 void JX_MiniGameCrawLaggarScreensManager::MoveScreen(const TScreenInfo& screen, float x) {

@@ -61,4 +61,6 @@ private:
     float mCurrentTimerDifficulty = 0;  // seconds
     float mDistanceSequencebegin = 0;
     int mRound = 0;
+    /// The part of a point that the distance of the frames so far has not paid yet.
+    float unpaidDistance = 0;
 };

@@ -16,6 +16,11 @@ constexpr float kFloorHalfWidth = 240;
 constexpr int kRestingWalkFrame = 8;
 constexpr int kPointsPerCrumb = 50;
 constexpr float kCrumbHeight = 0.3f;  // of the eating zone, above its middle
+// Every bite that finds paint pays the same, so bites keep a pace of their own rather than the display's: the pace of
+// every fifth frame at sixty frames a second.
+constexpr float kSecondsBetweenBites = 5.0f / 60;
+// Sums of sixtieths of a second reach the pace a hair late.
+constexpr float kBiteTolerance = 1e-4f;
 
 }  // namespace
 
@@ -34,11 +39,11 @@ void JX_LogicPlayerKlimeth::Initialize() {
     JX_LogicWithGraphicsDisplacementController::Initialize();
     physicsComponent = GetComponentInChildren<JX_PhysicsCharacter>();
     sprite = GetComponentInChildren<JX_GraphicsSpriteWithMultipleAtlas>();
-    currentToughUpdateFrame = JX_GameWorldManager::Instance->GetInitialToughUpdateFrame();
 }
 
 void JX_LogicPlayerKlimeth::Reset() {
     isDead = activateAlert = false;
+    timeSinceBite = 0;
     JX_LogicWithGraphicsDisplacementController::Reset();
 }
 
@@ -66,8 +71,7 @@ void JX_LogicPlayerKlimeth::DoWalkMovement(MoveDirection direction, float speed)
 }
 
 LogicState JX_LogicPlayerKlimeth::UpdateState() {
-    const int period = JX_GameWorldManager::Instance->numberOfToughUpdateFrames;
-    currentToughUpdateFrame = period > 0 ? (currentToughUpdateFrame + 1) % period : 0;
+    timeSinceBite += engine::DeltaTime();
     // Its momentum would carry it out of the boxes' reach.
     physicsComponent->Owner().SetX(engine::Clamp(physicsComponent->GetPosition().x, -GetWalkLimit(), GetWalkLimit()));
 
@@ -168,7 +172,10 @@ JX_Quad JX_LogicPlayerKlimeth::CalculateRemoveQuad(bool lookingRight) const {
 }
 
 void JX_LogicPlayerKlimeth::Bite() {
-    if (currentToughUpdateFrame != 0 || physicsComponent->IsSleeping()) return;
+    if (timeSinceBite < kSecondsBetweenBites - kBiteTolerance || physicsComponent->IsSleeping()) return;
+    timeSinceBite -= kSecondsBetweenBites;
+    // After a rest the next bite keeps the pace from this one.
+    if (timeSinceBite >= kSecondsBetweenBites) timeSinceBite = 0;
     const JX_Quad zone = CalculateRemoveQuad(physicsComponent->isLookingRight);
     const bool hasEaten = JX_PhysicsManager::Instance->RemovePaintingsInsideQuad(
         RemovePaintingsMode::GraphicsAndPhysics, zone, /*usePainting=*/false, /*brushSizeMargin=*/false,

@@ -56,7 +56,7 @@ private:
     int numParticlesCreated = 3;
     int totalTurnTimes = 4;
 
-    int currentToughUpdateFrame = 0;
+    float timeSinceBite = 0;  // seconds
     int turnTimes = 0;
     bool isDead = false;
     bool isSpritePaused = false;
