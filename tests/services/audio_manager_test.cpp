@@ -161,7 +161,8 @@ TEST_F(Audio, SongsFadeAndSwitchArrangementWithoutUsingUpHandlers) {
     Game().SetFps(5);
     Step(3);
     Game().SetFps(60);
-    EXPECT_NEAR(song->GetVolume(), 0.2f, kTolerance) << "neither asking again nor long frames move the fade";
+    EXPECT_NEAR(song->GetVolume(), 0.2f + 3 * 0.1f * 0.2f, kTolerance)
+        << "asking again leaves the fade alone, and a long frame takes it no further than a short one";
     Wait(4);
     EXPECT_FLOAT_EQ(song->GetVolume(), kFullSong);
     EXPECT_TRUE(song->IsPlaying());
@@ -175,6 +176,24 @@ TEST_F(Audio, SongsFadeAndSwitchArrangementWithoutUsingUpHandlers) {
     const auto busy = BusyHandlers();
     for (const bool newSongs : {true, false, true}) Manager().SetNewSongs(newSongs);
     EXPECT_EQ(BusyHandlers(), busy);
+}
+
+TEST_F(Audio, ASlowMachineStillHearsTheSongAndEveryLine) {
+    Manager().PlaySong("TestScale");
+    const Sound song = SongObject("TestScaleHD"), first = Line(), second = Line();
+    Game().SetFps(8);
+    Say(first);
+    Say(second);
+    Step();
+    EXPECT_TRUE(first->IsPlaying());
+
+    Manager().Pause();
+    Manager().Unpause();
+    WaitForEndOf(first);
+    Step();
+    EXPECT_TRUE(second->IsPlaying());
+    Step(40);
+    EXPECT_FLOAT_EQ(song->GetVolume(), kFullSong);
 }
 
 TEST_F(Audio, WithoutASongEverySongOperationIsSilent) {

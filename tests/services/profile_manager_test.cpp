@@ -178,9 +178,8 @@ TEST_F(Profiles, AFullDiskOrAKillInMidSaveLeavesTheOldFilesWhole) {
     EXPECT_EQ(OnDisk().level, 0);
     EXPECT_EQ(OnDisk("01savegame.xml").level, 0);
 
-    Manager().SaveGame();
     Manager().SaveIfNeeded();
-    EXPECT_EQ(OnDisk().level, 102);
+    EXPECT_EQ(OnDisk().level, 102) << "what could not be written is still due";
 }
 
 TEST_F(Profiles, PendingSavesAreWrittenOnPauseAndOnQuit) {

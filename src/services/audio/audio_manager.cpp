@@ -1,5 +1,7 @@
 #include "services/audio/audio_manager.h"
 
+#include <algorithm>
+
 #include "framework/messages.h"
 #include "framework/world/game_world_manager.h"
 #include "services/audio/audio_component.h"
@@ -38,8 +40,9 @@ void JX_AudioManager::UpdateAudio() {
     const bool isChangingLevel = JX_GameWorldManager::Instance->IsLoadingAnotherLevel();
     if (!isChangingLevel) UpdateLoops();
 
-    const float seconds = engine::DeltaTime();
-    if (seconds > maxTimeToUpdateFades) return;
+    // A long frame takes the fades no further than a short one would, so that no volume jumps; a frame that was
+    // skipped altogether would leave a machine that runs slowly without its songs and its lines for good.
+    const float seconds = std::min(engine::DeltaTime(), maxTimeToUpdateFades);
     UpdateSongFade(seconds);
     if (isChangingLevel) return;
     if (!Voice.IsPaused()) UpdateVoices(seconds);

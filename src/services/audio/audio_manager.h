@@ -137,7 +137,7 @@ private:
     float songVolumeModifier = 0.7f;
     float voiceVolumeModifier = 0.7f;
     float minPlayingVoiceFXFactor = 0.5f;
-    float maxTimeToUpdateFades = 0.1f;  // seconds; a longer frame would make a volume jump
+    float maxTimeToUpdateFades = 0.1f;  // seconds; the most of a frame that the fades take, so none jumps
     // Volume per second.
     float fadeInSongSpeed = 0.2f;
     float fadeOutSongSpeed = 0.3f;

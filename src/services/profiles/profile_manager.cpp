@@ -268,25 +268,30 @@ void JX_ProfileManager::SaveForReal(int profileSlot) {
     if (profile.isEmpty) return;
     CaptureSettings(profile);
     profile.timePlayed = JX_GameWorldManager::Instance->currentProfileTimePlayed;
-    WriteProfile(profileSlot);
+    // Progress that could not be written stays due, or the next quit would lose it for good.
+    if (!WriteProfile(profileSlot) && !profileToSave) profileToSave = profileSlot;
 }
 
-void JX_ProfileManager::WriteProfile(int profileSlot) {
+bool JX_ProfileManager::WriteProfile(int profileSlot) {
     const SaveFile file = SaveProfileStuff(profiles.at(profileSlot));
-    for (const int copy : kCopies) WriteCopy(file, GetProfileFile(profileSlot, copy), copy);
+    bool isWritten = true;
+    for (const int copy : kCopies) isWritten &= WriteCopy(file, GetProfileFile(profileSlot, copy), copy);
+    return isWritten;
 }
 
 void JX_ProfileManager::WriteMetaProfile() {
-    for (const int copy : kCopies) SaveMetaProfileData(copy);
-    hasToSaveMetaprofileData = false;
+    const SaveFile file = SaveMetaProfileStuff(CurrentMetaProfile());
+    bool isWritten = true;
+    for (const int copy : kCopies) isWritten &= WriteCopy(file, GetProfileMetaDataFile(copy), copy);
+    hasToSaveMetaprofileData = !isWritten;
 }
 
 void JX_ProfileManager::SaveMetaProfileData(int fileCopyNumber) {
     WriteCopy(SaveMetaProfileStuff(CurrentMetaProfile()), GetProfileMetaDataFile(fileCopyNumber), fileCopyNumber);
 }
 
-void JX_ProfileManager::WriteCopy(const SaveFile& file, const std::string& fileName, int fileCopyNumber) const {
-    if (!engine::GetFiles().Write(fileName, EncryptData ? file.EncryptXML(encryptionKey) : file.PlainXML())) {
-        engine::LogWarning("ERROR Archivo : {} - could not write {}", fileCopyNumber, fileName);
-    }
+bool JX_ProfileManager::WriteCopy(const SaveFile& file, const std::string& fileName, int fileCopyNumber) const {
+    if (engine::GetFiles().Write(fileName, EncryptData ? file.EncryptXML(encryptionKey) : file.PlainXML())) return true;
+    engine::LogWarning("ERROR Archivo : {} - could not write {}", fileCopyNumber, fileName);
+    return false;
 }

@@ -148,10 +148,12 @@ private:
     void LoadMetaProfile();
     MetaProfile CurrentMetaProfile() const;
     void ApplyMetaProfile(const MetaProfile& meta);
-    void WriteProfile(int profileSlot);
+    /// Both copies, and whether both were written.
+    bool WriteProfile(int profileSlot);
+    /// Stays due until both copies are written.
     void WriteMetaProfile();
     SaveFile ReadCopy(const std::string& fileName) const;
-    void WriteCopy(const SaveFile& file, const std::string& fileName, int fileCopyNumber) const;
+    bool WriteCopy(const SaveFile& file, const std::string& fileName, int fileCopyNumber) const;
 
     bool DecryptData = true;
     bool EncryptData = true;
