@@ -101,7 +101,6 @@ LogicState JX_LogicMandakkar::UpdatePatrolling() {
     } else {
         currentTimeToAttack = 0;
     }
-    sprite->SetAnimation(currentTimeToAttack > 0 ? "Aim" : "Idle");
     Move(randomMove->GetMoveDirection(), patrollingSpeed);
     return Patrolling;
 }
