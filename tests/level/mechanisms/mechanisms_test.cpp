@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "engine/graphics/collision_shape.h"
+#include "engine/graphics/drawing/batcher.h"
 #include "engine/graphics/renderer.h"
 #include "framework/messages.h"
 #include "framework/world/game_world_manager.h"
@@ -130,6 +131,18 @@ TEST_F(MechanismsTest, TriggersSendTheMessagesThatDataNames) {
     Play("down right\nuntil Zezo.x > 220");
     EXPECT_FALSE(gate->passable);
     Play("until Zezo is Die within 1");
+}
+
+TEST_F(MechanismsTest, ABedOfThornsAndTheirGratesTakesOneDrawCall) {
+    // Each row's grate overlaps the next row's thorns, so only pictures on one page can share a call.
+    std::string bed = "  - name: Bed\n    children:\n";
+    for (int x = 300; x <= 420; x += 40) bed += fmt::format("      - {{template: Spikes, at: [{}, 80]}}\n", x);
+    Start(bed);
+    const int withBed = Game().Draw().drawCalls;
+    for (const auto renderer : engine::Find("Bed")->GetComponentsInChildren<engine::Renderer>()) {
+        renderer->SetEnabled(false);
+    }
+    EXPECT_EQ(withBed - Game().Draw().drawCalls, 1);
 }
 
 TEST_F(MechanismsTest, AHintFadesOutFromWhereItGotToAndStaysGone) {
