@@ -2,6 +2,10 @@
 # Installs what is missing, checks the format, and runs every test twice: as released, and under the sanitizers. Then
 # replays the fuzzers' saved inputs.
 set -euo pipefail
+if (($#)); then
+    echo "usage: ./test.sh (no options: it installs what is missing, then checks and tests everything)" >&2
+    exit 2
+fi
 cd "$(dirname "$0")"
 
 scripts/install-packages.sh game tests
