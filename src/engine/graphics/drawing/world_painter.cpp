@@ -21,9 +21,9 @@
 namespace engine {
 namespace {
 
-/// The most pixels held decoded at once: enough for the largest pictures to be decoded side by side, and few enough
-/// that a first frame needs no more memory on a machine with more cores.
-constexpr std::int64_t kPixelsInHandAtMost = std::int64_t{8} << 20;
+/// The most pixels held decoded at once: enough for the largest pictures to be decoded side by side with the middling
+/// ones, and few enough that a first frame needs no more memory on a machine with more cores.
+constexpr std::int64_t kPixelsInHandAtMost = std::int64_t{16} << 20;
 
 std::int64_t PixelCount(const Texture& texture) {
     return std::int64_t{texture.Width()} * texture.Height();
