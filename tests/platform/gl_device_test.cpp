@@ -217,6 +217,31 @@ TEST_F(PixelTest, APictureGoesToTheDeviceWhenFirstDrawnAndLeavesItTwoLevelsAfter
     EXPECT_THAT(At(40, 0), Is(kGreen));
 }
 
+TEST_F(PixelTest, PreparingMultipliesEachColourByItsAlphaRoundedToTheNearest) {
+    // Every colour with every alpha, red and blue apart so that the device's order of them shows.
+    Image picture(256, 256);
+    for (int alpha = 0; alpha < 256; ++alpha) {
+        for (int value = 0; value < 256; ++value) {
+            const auto byte = [](int number) { return static_cast<std::uint8_t>(number); };
+            picture.At(value, alpha) = {byte(value), byte(value / 2), byte(255 - value), byte(alpha)};
+        }
+    }
+    Image prepared = picture;
+    device.Prepare(prepared);
+    const bool isBlueFirst = prepared.At(0, 255).r == 255;
+    for (int alpha = 0; alpha < 256; ++alpha) {
+        for (int value = 0; value < 256; ++value) {
+            const engine::Pixel straight = picture.At(value, alpha);
+            const auto scaled = [&](int channel) { return static_cast<int>(std::lround(channel * alpha / 255.0)); };
+            const engine::Pixel got = prepared.At(value, alpha);
+            ASSERT_EQ(isBlueFirst ? got.b : got.r, scaled(straight.r)) << value << " at alpha " << alpha;
+            ASSERT_EQ(got.g, scaled(straight.g)) << value << " at alpha " << alpha;
+            ASSERT_EQ(isBlueFirst ? got.r : got.b, scaled(straight.b)) << value << " at alpha " << alpha;
+            ASSERT_EQ(got.a, alpha);
+        }
+    }
+}
+
 TEST_F(PixelTest, EveryShippedShaderCompiles) {
     for (const std::string& name : world.GetResources().ListFiles("shaders", ".glsl")) {
         Show(Thing("size: [50, 50], color: [1, 1, 1, 0.5], shader: " + name));

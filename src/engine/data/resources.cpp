@@ -113,11 +113,15 @@ std::optional<std::string> Resources::ReadFile(std::string_view relativePath) co
         return supplied->second;
     }
     const auto path = FindFile(relativePath);
-    std::ifstream file(path.value_or(""), std::ios::binary);
+    std::ifstream file(path.value_or(""), std::ios::binary | std::ios::ate);
     if (!file) return std::nullopt;
-    std::ostringstream contents;
-    contents << file.rdbuf();
-    return std::move(contents).str();
+    // Read in one piece: a stream copy grows its buffer step by step, which a level's pictures pay for many times.
+    const std::streamoff size = file.tellg();
+    if (size < 0) return std::nullopt;
+    std::string contents(static_cast<std::size_t>(size), '\0');
+    file.seekg(0);
+    if (!file.read(contents.data(), static_cast<std::streamsize>(contents.size()))) return std::nullopt;
+    return contents;
 }
 
 std::vector<std::string> Resources::ListFiles(std::string_view folder, std::string_view extension) const {

@@ -1,6 +1,8 @@
 #include "platform/graphics/gl_device.h"
 
+#include <array>
 #include <string_view>
+#include <utility>
 
 #include <GLES2/gl2.h>
 #include <GLES2/gl2ext.h>
@@ -63,6 +65,42 @@ void PointAt(const Vertex& first) {
     glVertexAttribPointer(kMeshUv, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.meshUv);
     glVertexAttribPointer(kTint, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &first.tint);
     glVertexAttribPointer(kAdded, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &first.added);
+}
+
+constexpr int kOpaque = 255;
+
+/// Every product of a colour and an alpha, divided by 255 and rounded: a first frame in a level looks up tens of
+/// millions of them.
+class PremultipliedTable {
+public:
+    PremultipliedTable() {
+        for (int alpha = 0; alpha <= kOpaque; ++alpha) {
+            for (int channel = 0; channel <= kOpaque; ++channel) {
+                products[alpha][channel] = static_cast<std::uint8_t>((channel * alpha + kOpaque / 2) / kOpaque);
+            }
+        }
+    }
+
+    const std::array<std::uint8_t, kOpaque + 1>& ByAlpha(std::uint8_t alpha) const { return products[alpha]; }
+
+private:
+    std::array<std::array<std::uint8_t, kOpaque + 1>, kOpaque + 1> products{};
+};
+
+template <bool isBlueFirst>
+void Premultiply(engine::Image& image) {
+    static const PremultipliedTable table;
+    for (Pixel& pixel : image.pixels) {
+        const Pixel straight = pixel;
+        if (straight.a == kOpaque) {
+            if (isBlueFirst) std::swap(pixel.r, pixel.b);
+            continue;
+        }
+        const auto& scaled = table.ByAlpha(straight.a);
+        pixel.r = scaled[isBlueFirst ? straight.b : straight.r];
+        pixel.g = scaled[straight.g];
+        pixel.b = scaled[isBlueFirst ? straight.r : straight.b];
+    }
 }
 
 /// Replaces a blank texture that is missing or of another size, and says whether it did.
@@ -218,12 +256,7 @@ void GlDevice::BindTarget(Texture* target) {
 
 /// Filtering premultiplied colours keeps those of clear pixels from fringing the edges.
 void GlDevice::Prepare(engine::Image& image) const {
-    const bool isBlueFirst = pixelFormat == GL_BGRA_EXT;
-    for (Pixel& pixel : image.pixels) {
-        const auto scaled = [&](int channel) { return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255); };
-        if (isBlueFirst) std::swap(pixel.r, pixel.b);
-        pixel = Pixel{scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
-    }
+    pixelFormat == GL_BGRA_EXT ? Premultiply<true>(image) : Premultiply<false>(image);
 }
 
 }  // namespace platform

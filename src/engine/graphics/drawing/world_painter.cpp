@@ -1,8 +1,12 @@
 #include "engine/graphics/drawing/world_painter.h"
 
 #include <algorithm>
+#include <condition_variable>
 #include <deque>
-#include <future>
+#include <exception>
+#include <functional>
+#include <mutex>
+#include <thread>
 #include <utility>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -17,7 +21,13 @@
 namespace engine {
 namespace {
 
-constexpr std::size_t kParallelDecodes = 6;
+/// The most pixels held decoded at once: enough for the largest pictures to be decoded side by side with the middling
+/// ones, and few enough that a first frame needs no more memory on a machine with more cores.
+constexpr std::int64_t kPixelsInHandAtMost = std::int64_t{16} << 20;
+
+std::int64_t PixelCount(const Texture& texture) {
+    return std::int64_t{texture.Width()} * texture.Height();
+}
 
 bool ClearsScreen(const Camera& camera) {
     return !camera.target && camera.clearColor && camera.viewport == Vec4(0, 0, 1, 1);
@@ -65,25 +75,82 @@ void WorldPainter::UploadFirstDrawn() {
     });
     std::ranges::sort(wanted);
     wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
+    // The largest first, so that the longest decoding starts at once and the small ones fill in beside it.
+    std::ranges::stable_sort(wanted, std::greater{}, [](const Texture* texture) { return PixelCount(*texture); });
+    DecodeAndUpload(std::move(wanted));
+}
 
-    // Pictures that come into view together are decoded together, which a first frame in a level needs most.
-    std::deque<std::pair<Texture*, std::future<Image>>> decoding;
-    const auto uploadOldest = [&] {
-        Texture& texture = *decoding.front().first;
-        const Image image = decoding.front().second.get();
-        device.Upload(texture, &image);
-        uploaded.push_back(texture.weak_from_this());
-        decoding.pop_front();
+void WorldPainter::DecodeAndUpload(std::vector<Texture*> pending) {
+    if (pending.empty()) return;
+    // Pictures that come into view together are decoded together, on every core, which a first frame in a level
+    // needs most. Each goes to the device as soon as it is ready.
+    const std::size_t count = pending.size();
+    const std::size_t threadCount = std::min<std::size_t>(count, std::max(1U, std::thread::hardware_concurrency()));
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::int64_t pixelsInHand = 0;
+    std::deque<std::pair<Texture*, Image>> ready;
+    std::exception_ptr failure;
+
+    // The largest that fits beside those in hand, or any when none is.
+    const auto takeNext = [&]() -> Texture* {
+        const auto fits = std::ranges::find_if(pending, [&](const Texture* texture) {
+            return pixelsInHand == 0 || pixelsInHand + PixelCount(*texture) <= kPixelsInHandAtMost;
+        });
+        if (fits == pending.end()) return nullptr;
+        Texture* texture = *fits;
+        pending.erase(fits);
+        pixelsInHand += PixelCount(*texture);
+        return texture;
     };
-    for (Texture* texture : wanted) {
-        decoding.emplace_back(texture, std::async(std::launch::async, [&device = std::as_const(device), texture] {
-                                  Image image = texture->Survey();
-                                  device.Prepare(image);
-                                  return image;
-                              }));
-        if (decoding.size() == kParallelDecodes) uploadOldest();
+    const auto decode = [&] {
+        std::unique_lock lock(mutex);
+        while (true) {
+            Texture* texture = nullptr;
+            changed.wait(lock, [&] { return pending.empty() || (texture = takeNext()); });
+            if (!texture) return;
+            lock.unlock();
+            Image image;
+            try {
+                image = texture->Survey();
+                device.Prepare(image);
+            } catch (...) {
+                lock.lock();
+                failure = std::current_exception();
+                pending.clear();
+                changed.notify_all();
+                return;
+            }
+            lock.lock();
+            ready.emplace_back(texture, std::move(image));
+            changed.notify_all();
+        }
+    };
+    std::vector<std::jthread> threads;
+    for (std::size_t i = 0; i < threadCount; ++i) threads.emplace_back(decode);
+
+    try {
+        for (std::size_t uploads = 0; uploads < count; ++uploads) {
+            std::unique_lock lock(mutex);
+            changed.wait(lock, [&] { return !ready.empty() || failure; });
+            if (failure) std::rethrow_exception(failure);
+            auto [texture, image] = std::move(ready.front());
+            ready.pop_front();
+            lock.unlock();
+            device.Upload(*texture, &image);
+            uploaded.push_back(texture->weak_from_this());
+            image = {};
+            lock.lock();
+            pixelsInHand -= PixelCount(*texture);
+            changed.notify_all();
+        }
+    } catch (...) {
+        // Let the threads end, so that they can be joined.
+        const std::lock_guard lock(mutex);
+        pending.clear();
+        changed.notify_all();
+        throw;
     }
-    while (!decoding.empty()) uploadOldest();
 }
 
 void WorldPainter::DropUndrawnSince(std::int64_t frame) {

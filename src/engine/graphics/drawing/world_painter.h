@@ -23,6 +23,7 @@ private:
     void DrawView(const Camera& camera);
     /// Uploads the pictures that the collected view draws and the device lacks.
     void UploadFirstDrawn();
+    void DecodeAndUpload(std::vector<Texture*> pending);
     /// Frees the device's copies of the pictures that no frame has drawn since that one. Whatever draws one again
     /// uploads it again.
     void DropUndrawnSince(std::int64_t frame);
