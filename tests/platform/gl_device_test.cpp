@@ -188,6 +188,19 @@ TEST_F(PixelTest, WhatAPlainColourInFrontOrALaterViewCoversIsNotFilled) {
     }
 }
 
+TEST_F(PixelTest, AShaderThatReadsTheScreenSeesWhatALaterViewCoversBesideIt) {
+    AddFile("shaders/Look.glsl",
+            "#pragma screen\nvoid main() { gl_FragColor = texture2D(_Screen, screenUv + vec2(0.5, 0)); }");
+    Show(Thing("size: [400, 300], color: [1, 0, 0]", "name: Back, at: [0, 0, -5]") + "," +
+         Thing("size: [40, 40], color: [0, 0, 1]", "name: Small, at: [100, 0, -5.5]") + "," +
+         Thing("size: [200, 300], material: {shader: Look}", "name: Lens, at: [-100, 0, -6]") + "," +
+         Thing("size: [200, 300], color: [0, 1, 0]", "name: Front, at: [100, 0, 10], layer: Hud") +
+         ", {name: HudEye, components: {Camera: {size: 150, order: 1, layers: [Hud]}}}");
+    EXPECT_THAT(At(-100, 0), Is(kBlue));
+    EXPECT_THAT(At(-100, 50), Is(kRed));
+    EXPECT_THAT(At(100, 0), Is(kGreen));
+}
+
 TEST_F(PixelTest, OffsetsWrapAndATurnedPictureStillReadsLeftToRight) {
     Image stripes(64, 64, {255, 0, 0, 255});
     for (int y = 0; y < 64; ++y) std::fill_n(&stripes.At(32, y), 32, engine::Pixel{0, 255, 0, 255});
