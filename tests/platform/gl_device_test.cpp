@@ -160,6 +160,47 @@ TEST_F(PixelTest, WhatASolidPictureInFrontCoversIsNotFilled) {
     EXPECT_THAT(At(199, 149), Is(kRed));
 }
 
+TEST_F(PixelTest, WhatAPlainColourInFrontOrALaterViewCoversIsNotFilled) {
+    const std::string hudEye = "{name: HudEye, components: {Camera: {size: 150, order: 1, layers: [Hud]}}}";
+    const std::string back = Thing("size: [400, 300], color: [1, 0, 0]", "name: Back, at: [0, 0, -5]") + "," +
+                             Thing("size: [40, 40], color: [0, 0, 1]", "name: Small, at: [150, 100, -5.5]");
+    const struct {
+        const char* cover;
+        const char* where;
+        double mostScreens;
+        Vec3 small;  // what is seen where the small square is
+        Vec3 back;   // and where only the large one is
+    } cases[] = {
+        {"size: [400, 300], color: [0, 1, 0]", "at: [0, 0, -6]", 1.05, kGreen, kGreen},              // in the same view
+        {"size: [400, 300], color: [0, 1, 0]", "at: [0, 0, 10], layer: Hud", 1.05, kGreen, kGreen},  // a later one
+        {"size: [400, 300], color: [0, 1, 0, 0.5]", "at: [0, 0, 10], layer: Hud", 3, {0, 128, 128}, {128, 128, 0}},
+        {"size: [250, 300], color: [0, 1, 0]", "at: [-75, 0, 10], layer: Hud", 3, kBlue, kGreen},  // leaves it bare
+    };
+    for (const auto& [cover, where, mostScreens, small, behind] : cases) {
+        Show(back + "," + Thing(cover, std::string("name: Front, ") + where) + "," + hudEye);
+        SCOPED_TRACE(cover);
+        EXPECT_LT(stats.pixelsFilled, 400 * 300 * mostScreens);
+        if (mostScreens > 2) {
+            EXPECT_GT(stats.pixelsFilled, 400 * 300 * 1.5) << "what shows through is drawn";
+        }
+        EXPECT_THAT(At(150, 100), Is(small));
+        EXPECT_THAT(At(-150, 0), Is(behind));
+    }
+}
+
+TEST_F(PixelTest, AShaderThatReadsTheScreenSeesWhatALaterViewCoversBesideIt) {
+    AddFile("shaders/Look.glsl",
+            "#pragma screen\nvoid main() { gl_FragColor = texture2D(_Screen, screenUv + vec2(0.5, 0)); }");
+    Show(Thing("size: [400, 300], color: [1, 0, 0]", "name: Back, at: [0, 0, -5]") + "," +
+         Thing("size: [40, 40], color: [0, 0, 1]", "name: Small, at: [100, 0, -5.5]") + "," +
+         Thing("size: [200, 300], material: {shader: Look}", "name: Lens, at: [-100, 0, -6]") + "," +
+         Thing("size: [200, 300], color: [0, 1, 0]", "name: Front, at: [100, 0, 10], layer: Hud") +
+         ", {name: HudEye, components: {Camera: {size: 150, order: 1, layers: [Hud]}}}");
+    EXPECT_THAT(At(-100, 0), Is(kBlue));
+    EXPECT_THAT(At(-100, 50), Is(kRed));
+    EXPECT_THAT(At(100, 0), Is(kGreen));
+}
+
 TEST_F(PixelTest, OffsetsWrapAndATurnedPictureStillReadsLeftToRight) {
     Image stripes(64, 64, {255, 0, 0, 255});
     for (int y = 0; y < 64; ++y) std::fill_n(&stripes.At(32, y), 32, engine::Pixel{0, 255, 0, 255});

@@ -88,6 +88,14 @@ std::pair<Vec2, Vec2> VisibleUvs(const Vertex& low, const Vertex& high) {
     return {glm::min(a, b), glm::max(a, b)};
 }
 
+/// Every pixel of it is opaque, as far as its survey tells.
+bool IsWhollySolid(const Texture& texture) {
+    const auto& coverage = texture.GetCoverage();
+    if (!coverage || !coverage->translucent.empty() || coverage->solid.size() != 1) return false;
+    const PixelRect& solid = coverage->solid.front();
+    return solid.x == 0 && solid.y == 0 && solid.width == texture.Width() && solid.height == texture.Height();
+}
+
 }  // namespace
 
 void MakeResident(Texture& texture, RenderDevice& device) {
@@ -109,11 +117,27 @@ void Batcher::Add(const Shape& shape, const Mat4& toClip) {
     if (state.texture) MakeResident(*state.texture, device);
     PlaceCorners(shape, toClip, ink.tint, ink.added);
 
+    const bool isOpaque = shader.IsPlain() && corners.front().tint.a == 255;
     if (shader.IsTrimmed() && state.texture && state.texture->GetCoverage() && IsLargeUprightQuad(*shape.mesh)) {
-        AddCovered(state, shader.IsPlain() && corners.front().tint.a == 255);
+        AddCovered(state, isOpaque);
+    } else if (!state.texture && isOpaque && IsLargeUprightQuad(*shape.mesh)) {
+        AddSolidQuad(state);
     } else {
         AddTriangles(shape.mesh->Triangles(), state);
     }
+}
+
+void Batcher::AddLaterCover(const Shape& shape, const Mat4& toClip) {
+    const Material& material = *shape.material;
+    if (!material.GetShader().IsPlain()) return;
+    const Ink ink = InkOf(shape);
+    Texture* texture = shape.texture ? shape.texture : material.Find(kMainTexture)->texture.get();
+    if (texture && !IsWhollySolid(*texture)) return;
+    PlaceCorners(shape, toClip, ink.tint, ink.added);
+    if (corners.front().tint.a != 255 || corners.front().added != Pixel() || !IsLargeUprightQuad(*shape.mesh)) return;
+    if (!std::ranges::all_of(corners, [](const Vertex& corner) { return std::abs(corner.position.z) <= 1; })) return;
+    const Vertex quad[] = {corners[0], corners[1], corners[2]};
+    laterCovers.push_back(PixelsReplacedBy(quad));
 }
 
 void Batcher::Flush() {
@@ -185,6 +209,14 @@ void Batcher::AddCovered(DrawState state, bool isOpaque) {
     AddPatches(coverage.solid, state);
 }
 
+/// A plain colour, drawn like the solid part of a picture so that it hides what lies behind it.
+void Batcher::AddSolidQuad(DrawState state) {
+    piece.clear();
+    for (const int corner : {0, 1, 2, 0, 2, 3}) piece.push_back(corners[corner]);
+    state.blends = false;
+    Place(state, true);
+}
+
 void Batcher::AddPatches(std::span<const PixelRect> patches, const DrawState& state) {
     const Vertex& low = corners[0];
     const Vertex& high = corners[2];
@@ -227,7 +259,11 @@ void Batcher::AddTriangles(std::span<const int> triangles, DrawState state) {
 void Batcher::Place(const DrawState& state, bool isCovered) {
     if (piece.empty()) return;
     // Such a shader may read pixels beyond its own triangles, so nothing is drawn out of order around it.
-    if (state.material && state.material->GetShader().ReadsScreen()) Flush();
+    if (state.material && state.material->GetShader().ReadsScreen()) {
+        // What it reads may lie under a later cover that leaves its own pixels bare, unless that cover hides it all.
+        std::erase_if(laterCovers, [&](const Area& cover) { return !IsWholeViewport(cover); });
+        Flush();
+    }
     if (waiting == kMostWaitingBatches) Flush();
 
     const Area area = AreaOf(piece);
@@ -283,6 +319,11 @@ Batcher::Area Batcher::AreaOf(std::span<const Vertex> vertices) const {
             static_cast<int>(std::floor(to.x)), static_cast<int>(std::floor(to.y))};
 }
 
+bool Batcher::IsWholeViewport(const Area& area) const {
+    return area.left <= 0 && area.bottom <= 0 && area.right >= static_cast<int>(viewport.x) - 1 &&
+           area.top >= static_cast<int>(viewport.y) - 1;
+}
+
 bool Batcher::Area::Overlaps(const Area& other) const {
     return left <= other.right && other.left <= right && bottom <= other.top && other.bottom <= top;
 }
@@ -299,6 +340,7 @@ bool Batcher::Batch::Overlaps(const Area& area) const {
 
 void Batcher::DropHidden() {
     covers.clear();
+    for (const Area& area : laterCovers) covers.push_back({area, waiting, 0});
     for (std::size_t b = 0; b < waiting; ++b) {
         const Batch& batch = batches[b];
         if (batch.state.blends) continue;
@@ -341,7 +383,8 @@ void Batcher::AddUnhidden(const Vertex* quad, std::size_t batch, std::size_t pie
     bool isCut = false;
     const auto toClip = [&](Vec2 pixel) { return pixel / viewport * 2.0f - 1.0f; };
     for (const Cover& cover : covers) {
-        if (cover.batch < batch || (cover.batch == batch && cover.piece <= piece)) continue;
+        // Covers of later passes only leave out what lies wholly under them: cutting would shift its texels.
+        if (cover.batch < batch || (cover.batch == batch && cover.piece <= piece) || cover.batch == waiting) continue;
         const Vec2 from = toClip(Vec2(cover.area.left, cover.area.bottom));
         const Vec2 to = toClip(Vec2(cover.area.right + 1, cover.area.top + 1));
         for (std::size_t i = parts.size(); i-- > 0;) {

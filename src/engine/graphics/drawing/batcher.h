@@ -23,6 +23,9 @@ public:
     /// Flush before a new pass: what is waiting is measured in the pixels of the last viewport.
     void SetViewport(PixelRect area) { viewport = Vec2(area.width, area.height); }
     void Add(const Shape& shape, const Mat4& toClip);
+    /// Notes what the shape, drawn after all that is added before the next flush, is sure to hide: it is then left out.
+    void AddLaterCover(const Shape& shape, const Mat4& toClip);
+    void ForgetLaterCovers() { laterCovers.clear(); }
     /// Draws all that is waiting.
     void Flush();
 
@@ -69,6 +72,7 @@ private:
     void PlaceCorners(const Shape& shape, const Mat4& toClip, Color tint, Color added);
     bool IsLargeUprightQuad(const Mesh& mesh) const;
     void AddCovered(DrawState state, bool isOpaque);
+    void AddSolidQuad(DrawState state);
     void AddPatches(std::span<const PixelRect> patches, const DrawState& state);
     void AddTriangles(std::span<const int> triangles, DrawState state);
     /// Moves the piece into the latest batch that it may join, or into a new one after all others.
@@ -83,6 +87,7 @@ private:
     void AddUnhidden(const Vertex* quad, std::size_t batch, std::size_t piece);
     bool IsHidden(const Area& area, std::size_t batch, std::size_t piece) const;
     Area PixelsReplacedBy(const Vertex* quad) const;
+    bool IsWholeViewport(const Area& area) const;
 
     RenderDevice& device;
     Vec2 viewport;
@@ -91,6 +96,7 @@ private:
     std::vector<Batch> batches;   // in the order in which they are to be drawn; some past `waiting` are spare
     std::size_t waiting = 0;
     std::vector<Cover> covers;
+    std::vector<Area> laterCovers;
     std::vector<Vertex> kept;
     std::vector<std::pair<Vec2, Vec2>> parts;  // of a quad, as its lowest and highest corner in clip space
 };

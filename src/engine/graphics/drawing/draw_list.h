@@ -36,6 +36,11 @@ public:
         for (const Item& item : items) visit(item.shape);
     }
 
+    template <class Visit>
+    void ForEachPlaced(Visit visit) const {
+        for (const Item& item : items) visit(item.shape, item.toClip);
+    }
+
 private:
     struct Item {
         Shape shape;

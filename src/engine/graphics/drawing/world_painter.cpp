@@ -53,7 +53,7 @@ DrawStats WorldPainter::Draw(World& world) {
     batcher.stats = {};
     device.BeginFrame(size);
     if (queue.cameras.empty() || !ClearsScreen(*queue.cameras.front())) device.BeginPass(nullptr, screen, kBlack);
-    for (const Camera* camera : queue.cameras) DrawView(*camera);
+    for (std::size_t camera = 0; camera < queue.cameras.size(); ++camera) DrawView(camera);
     DrawOverlay(screen);
     return batcher.stats;
 }
@@ -163,28 +163,44 @@ void WorldPainter::DropUndrawnSince(std::int64_t frame) {
     });
 }
 
-void WorldPainter::DrawView(const Camera& camera) {
+void WorldPainter::DrawView(std::size_t index) {
+    const Camera& camera = *queue.cameras[index];
+    batcher.SetViewport(camera.PixelViewport());
+    FindLaterCovers(index);
     // The texts that were collected before the sheet grew or filled up have lost their glyphs. It can grow only a
     // few times, and a view whose glyphs fill it all is drawn with what the last try made.
     const GlyphSheet& glyphs = WorldLocal<GlyphSheet>();
     constexpr int kTries = 5;
     for (int tries = 0, generation = -1; tries < kTries && generation != glyphs.Generation(); ++tries) {
         generation = glyphs.Generation();
-        Collect(camera);
+        Collect(camera, list);
     }
     UploadFirstDrawn();
 
     if (camera.target) MakeResident(*camera.target, device);
     device.BeginPass(camera.target.get(), camera.PixelViewport(), camera.clearColor);
-    batcher.SetViewport(camera.PixelViewport());
     list.Draw(batcher);
+    batcher.ForgetLaterCovers();
 }
 
-void WorldPainter::Collect(const Camera& camera) {
-    list.Begin(camera.WorldToClip(), camera.Owner().Rotation() * Vec3(0, 0, 1),
+void WorldPainter::FindLaterCovers(std::size_t index) {
+    const auto isOnWholeScreen = [](const Camera& camera) {
+        return !camera.target && camera.viewport == Vec4(0, 0, 1, 1);
+    };
+    if (!isOnWholeScreen(*queue.cameras[index])) return;
+    for (std::size_t next = index + 1; next < queue.cameras.size(); ++next) {
+        const Camera& camera = *queue.cameras[next];
+        if (!isOnWholeScreen(camera)) continue;
+        Collect(camera, later);
+        later.ForEachPlaced([&](const Shape& shape, const Mat4& toClip) { batcher.AddLaterCover(shape, toClip); });
+    }
+}
+
+void WorldPainter::Collect(const Camera& camera, DrawList& into) {
+    into.Begin(camera.WorldToClip(), camera.Owner().Rotation() * Vec3(0, 0, 1),
                static_cast<float>(camera.PixelViewport().height) / (2 * camera.size));
     for (Renderer* renderer : queue.renderers) {
-        if (camera.Shows(renderer->Owner().GetLayer())) Guard(*renderer, [&] { renderer->Submit(list); });
+        if (camera.Shows(renderer->Owner().GetLayer())) Guard(*renderer, [&] { renderer->Submit(into); });
     }
 }
 

@@ -20,20 +20,23 @@ public:
     DrawStats Draw(World& world);
 
 private:
-    void DrawView(const Camera& camera);
+    void DrawView(std::size_t camera);
+    /// Tells the batcher what the views drawn after this one over the whole screen hide for certain.
+    void FindLaterCovers(std::size_t camera);
     /// Uploads the pictures that the collected view draws and the device lacks.
     void UploadFirstDrawn();
     void DecodeAndUpload(std::vector<Texture*> pending);
     /// Frees the device's copies of the pictures that no frame has drawn since that one. Whatever draws one again
     /// uploads it again.
     void DropUndrawnSince(std::int64_t frame);
-    void Collect(const Camera& camera);
+    void Collect(const Camera& camera, DrawList& into);
     void DrawOverlay(PixelRect screen);
 
     RenderDevice& device;
     Batcher batcher;
     DrawQueue queue;
     DrawList list;
+    DrawList later;  // a view drawn after the one in `list`
     std::vector<std::weak_ptr<Texture>> uploaded;
     std::int64_t frames = 0;
     std::array<std::int64_t, 2> sceneStarts{};  // the first frames of the scene before and of the one drawn
