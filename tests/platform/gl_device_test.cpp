@@ -177,7 +177,7 @@ TEST_F(PixelTest, WhatAPlainColourInFrontOrALaterViewCoversIsNotFilled) {
         {"size: [250, 300], color: [0, 1, 0]", "at: [-75, 0, 10], layer: Hud", 3, kBlue, kGreen},  // leaves it bare
     };
     for (const auto& [cover, where, mostScreens, small, behind] : cases) {
-        Show(back + "," + Thing(cover, std::string("name: Front, ") + where) + "," + hudEye);
+        Show(fmt::format("{},{},{}", back, Thing(cover, fmt::format("name: Front, {}", where)), hudEye));
         SCOPED_TRACE(cover);
         EXPECT_LT(stats.pixelsFilled, 400 * 300 * mostScreens);
         if (mostScreens > 2) {
