@@ -115,4 +115,21 @@ TEST_F(PaletteTest, TheBarDrainsFromTheTopAndAnEmptyOneOffersAReset) {
     EXPECT_EQ(State(), GameState::PauseHudPaletteConfirmResetLevel);
 }
 
+TEST_F(PaletteTest, AResetOfferThatHasBegunToFadeOutFadesAllTheWay) {
+    const auto offer = Get<engine::Renderer>("HudPaletteResetLevel");
+    Brush().UsePainting(100000);
+    Settle();
+    ASSERT_EQ(offer->GetColor().a, 1);
+
+    Brush().RefillPainting();
+    Step(10);
+    Brush().UsePainting(100000);
+    const float alpha = offer->GetColor().a;
+    Step();
+    EXPECT_LT(offer->GetColor().a, alpha) << "the paint ran out again on the way";
+    Settle();
+    Settle();
+    EXPECT_EQ(offer->GetColor().a, 1) << "and then it came back";
+}
+
 }  // namespace

@@ -148,6 +148,25 @@ TEST_F(CrawlaggarMinigame, ARetryForgetsTheTimersOfTheLastRun) {
     Play("wait 4\nexpect Void is Disactivated\nuntil Void is VoidStart within 1");
 }
 
+TEST_F(CrawlaggarMinigame, ARetryPaysTheDistanceAsTheFirstRunDid) {
+    // At 144 frames a second a frame covers 1.875 units, so what is paid depends on any part of a point held over.
+    Restart({.fps = 144});
+    const auto firstSteps = [this] {
+        SkipIntro();
+        std::vector<int> scores;
+        for (int frame = 0; frame < 8; ++frame) {
+            Step();
+            scores.push_back(Controller().GetScore());
+        }
+        return scores;
+    };
+    Enter("Crawlaggar");
+    const std::vector<int> firstRun = firstSteps();
+    Step(3);
+    RetryFromPause();
+    EXPECT_EQ(firstSteps(), firstRun);
+}
+
 TEST_F(CrawlaggarMinigame, IdlenessEarnsNothingAndSkillEarnsGold) {
     for (const unsigned seed : {1, 2, 3}) {
         SCOPED_TRACE(seed);

@@ -21,6 +21,7 @@ void JX_HudPaletteResetLevel::Reset() {
 void JX_HudPaletteResetLevel::ForceHide() {
     JX_HudMenuButton::Hide();
     currentAlpha = currentRotation = 0;
+    isHiding = false;
 }
 
 void JX_HudPaletteResetLevel::SetClickQuad() {
@@ -31,12 +32,16 @@ void JX_HudPaletteResetLevel::OnLateUpdate() {
     if (!isAddedToHudManager) return;
     JX_HudMenuButton::OnLateUpdate();
 
-    if (JX_BrushManager::Instance->GetRemainingPaintingPercentage() <= 0) {
-        Show();
-        currentAlpha = engine::MoveTowards(currentAlpha, 1, showSpeed * engine::DeltaTime());
-    } else {
+    // A fade out that has begun runs to its end, even if the paint runs out again on the way.
+    const bool isOutOfPaint = JX_BrushManager::Instance->GetRemainingPaintingPercentage() <= 0;
+    if (isOutOfPaint && hidden) Show();
+    if (!isOutOfPaint && !hidden) isHiding = true;
+
+    if (isHiding) {
         currentAlpha = engine::MoveTowards(currentAlpha, 0, hideSpeed * engine::DeltaTime());
         if (currentAlpha == 0) ForceHide();
+    } else if (!hidden) {
+        currentAlpha = engine::MoveTowards(currentAlpha, 1, showSpeed * engine::DeltaTime());
     }
     my_enabled = currentAlpha == 1;
     if (!hidden) Swoop();

@@ -25,4 +25,5 @@ private:
     float maxScale = 10;      // when it first appears
     float rotationSpeed = 1;  // radians a second
     float currentRotation = 0;
+    bool isHiding = false;
 };

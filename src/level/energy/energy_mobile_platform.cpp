@@ -12,6 +12,7 @@ using enum LogicState;
 namespace {
 
 constexpr float kPoleWidthScale = 1.5f;
+constexpr float kPoleRaise = 2.5f;  // above where data puts it
 
 }  // namespace
 
@@ -33,6 +34,9 @@ void JX_EnergyMobilePlatform::Initialize() {
     energyReciever = GetComponentInChildren<JX_EnergyReciever>();
     physicsMovable = GetComponentInChildren<JX_PhysicsSolidMovable>();
     updateOnlyIfInsidePhysicsRadium = true;
+    pole->Owner().Move({0, kPoleRaise, 0});
+    poleInitialPos = pole->Owner().Position();
+    poleInitialScale = pole->Owner().LocalScale();
 }
 
 void JX_EnergyMobilePlatform::Reset() {
@@ -94,5 +98,6 @@ void JX_EnergyMobilePlatform::UpdateGraphics() {
     const float height = pole->LocalBounds().Size().y;
     const float length = currentHeightDisplacement + scaleYMargin * height;
     pole->Owner().SetLocalScale({kPoleWidthScale, length / height, 1});
-    pole->Owner().SetY(Owner().Position().y + currentHeightDisplacement - length / 2);
+    // It grows upwards from the foot it started with.
+    pole->Owner().SetY(poleInitialPos.y + (length - height * poleInitialScale.y) / 2);
 }

@@ -33,12 +33,14 @@ private:
     float waitTime = 1;            // seconds
     Ref<JX_Light> lightP;
     Ref<engine::MeshRenderer> pole;
-    float scaleYMargin = 0.56f;  // how far the pole reaches below the lift, in heights of its picture
+    float scaleYMargin = 0.56f;  // how much longer the pole is than the lift's rise, in heights of its picture
 
     Ref<JX_EnergyReciever> energyReciever;
     Ref<JX_PhysicsSolidMovable> physicsMovable;
     float currentHeightDisplacement = 0;
     float currentWaitTime = 0;
+    Vec3 poleInitialPos;
+    Vec3 poleInitialScale;
     bool goingUp = true;
     bool disableSounds = false;
 };

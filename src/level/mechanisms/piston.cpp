@@ -121,14 +121,14 @@ LogicState JX_Piston::DecideMove() {
 }
 
 LogicState JX_Piston::Rise() {
-    if (!MoveHeadTo(InitPos[Axis()], distance)) return PushUp;
+    if (!MoveHead(InitPos[Axis()], distance)) return PushUp;
     stoppedTop = true;
     stoppedBot = false;
     return Idle;
 }
 
 LogicState JX_Piston::Strike() {
-    if (!MoveHeadTo(InitPos[Axis()] - distance, horizontal ? distance : distance * spd)) return PushDown;
+    if (!MoveHead(InitPos[Axis()] - distance, -(horizontal ? distance : distance * spd))) return PushDown;
     stoppedTop = false;
     stoppedBot = true;
     Slam();
@@ -145,12 +145,16 @@ void JX_Piston::Slam() {
         JX_GameWorldManager::Instance->ActivateRamble(RambleType::Piston, false, false, kRumbleSeconds);
 }
 
-/// True once the head is there.
-bool JX_Piston::MoveHeadTo(float target, float speed) {
+/// Moves the head along its axis, back towards the top for a positive velocity. True once a step has carried it past
+/// its end, where it is then held: a step that only reaches the end does not finish the move. A stroke of no length has
+/// nowhere to go, and ends at once.
+bool JX_Piston::MoveHead(float end, float velocity) {
     Vec3 position = Owner().Position();
-    position[Axis()] = engine::MoveTowards(position[Axis()], target, speed * engine::DeltaTime());
+    position[Axis()] += velocity * engine::DeltaTime();
+    const bool isPast = velocity == 0 || (position[Axis()] - end) * velocity > 0;
+    if (isPast) position[Axis()] = end;
     Owner().SetPosition(position);
-    return position[Axis()] == target;
+    return isPast;
 }
 
 void JX_Piston::ApplyObjectEffect(JX_Collision collision) {

@@ -34,7 +34,7 @@ private:
     LogicState Rise();
     LogicState Strike();
     void Slam();
-    bool MoveHeadTo(float target, float speed);
+    bool MoveHead(float end, float velocity);
     int Axis() const { return horizontal ? 0 : 1; }
 
     bool horizontal = false;

@@ -79,7 +79,7 @@ void JX_MiniGameCrawLaggarScreensManager::Reset() {
     for (ObstaclePool* pool : {&boxes, &spikes, &coins}) pool->FreeAll();
     mSpawnObstacles = false;
     mCurrentDifficulty = TDifficulty::PIECE_OF_CAKE;
-    mCurrentTimerDifficulty = mCurrentTimerRespawnMovingObject = mDistanceSequencebegin = 0;
+    mCurrentTimerDifficulty = mCurrentTimerRespawnMovingObject = mDistanceSequencebegin = unpaidDistance = 0;
     mRound = 1;  // the empty run-up
 }
 

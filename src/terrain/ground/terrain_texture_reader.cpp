@@ -83,7 +83,11 @@ void TerrainTextureReader::ReadNextBlock(int blockSize) {
             if (ReadRows(blockSize, &TerrainTextureReader::ClassifyRow)) state = State::CalculatingBorders;
             break;
         case State::CalculatingBorders:
-            if (ReadRows(blockSize, &TerrainTextureReader::MarkBorders)) state = State::GeneratePhysics;
+            if (ReadRows(blockSize, &TerrainTextureReader::MarkBorders)) state = State::CalculatingTerrainEnds;
+            break;
+        case State::CalculatingTerrainEnds:
+            // Reading marks no cell as an end, so this step changes nothing; it still takes its step of the reading.
+            state = State::GeneratePhysics;
             break;
         case State::GeneratePhysics:
             terrainInfo.BackgroundLoad(blockSize);
@@ -189,6 +193,7 @@ std::string TerrainTextureReader::GetReadingPercentage() const {
     switch (state) {
         case State::ReadingTexture:
         case State::CalculatingBorders:
+        case State::CalculatingTerrainEnds:
             return percent(static_cast<float>(whereImY) / static_cast<float>(currentHeight));
         case State::GeneratePhysics: return percent(terrainInfo.LoadedFraction());
         case State::CalculatingAngles: return percent(terrainInfo.AnglesFraction());

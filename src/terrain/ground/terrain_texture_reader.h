@@ -11,8 +11,8 @@
 
 class JX_Terrain;
 
-ENGINE_ENUM(TerrainReaderState, ReadingTexture, CalculatingBorders, GeneratePhysics, CalculatingAngles,
-            CopyOriginalTerrain, Repainting, OK, Empty);
+ENGINE_ENUM(TerrainReaderState, ReadingTexture, CalculatingBorders, CalculatingTerrainEnds, GeneratePhysics,
+            CalculatingAngles, CopyOriginalTerrain, Repainting, OK, Empty);
 
 /// Turns the physics texture of the piece that borrows it into cells and run tables, a few lines at a time, and then
 /// holds that piece's cells, painted and bare. Row 0 is the bottom one.

@@ -39,6 +39,8 @@ public:
         int blockStart = cells.min.y;
         for (int y = cells.min.y; y <= cells.max.y; ++y) {
             if (EndOfRun(cells.min.x, y) > cells.max.x) continue;
+            // Every quad covers its cells whole, so a run at the stamp's edge reaches the edge, as the merged rows
+            // do. One that stopped a cell short would leave that cell's paint unseen.
             for (int x = cells.min.x; x <= cells.max.x; ++x) {
                 const int end = EndOfRun(x, y);
                 QueueQuad({{x, y}, {end - 1, y}}, dab);

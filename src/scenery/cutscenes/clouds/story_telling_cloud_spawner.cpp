@@ -12,6 +12,11 @@ float Spread(float width) {
     return width * engine::RandomRange(-0.5f, 0.5f);
 }
 
+/// The same spread, drawn the other way round, as a cloud's pace and size are.
+float MirroredSpread(float width) {
+    return width * engine::RandomRange(0.5f, -0.5f);
+}
+
 }  // namespace
 
 void JX_StoryTellingCloudSpawner::Describe(engine::Schema<JX_StoryTellingCloudSpawner>& schema) {
@@ -48,7 +53,7 @@ void JX_StoryTellingCloudSpawner::Initialize() {
 void JX_StoryTellingCloudSpawner::Reset() {
     JX_Logic::Reset();
     isSpawning = true;
-    timeForNextSpawn = 0;
+    DrawTimeForNextSpawn();
     SetCloudsMoving(true);
 }
 
@@ -60,10 +65,14 @@ LogicState JX_StoryTellingCloudSpawner::UpdateState() {
     if (!cloudsMoving || !isSpawning) return currentState;
     timeForNextSpawn -= engine::DeltaTime();
     if (timeForNextSpawn < 0) {
-        timeForNextSpawn = timeBetweenSpawns * (1 + Spread(spawnTimeRandomizePerc));
+        DrawTimeForNextSpawn();
         SpawnMovingFoggy();
     }
     return currentState;
+}
+
+void JX_StoryTellingCloudSpawner::DrawTimeForNextSpawn() {
+    timeForNextSpawn = timeBetweenSpawns * (1 + Spread(spawnTimeRandomizePerc));
 }
 
 void JX_StoryTellingCloudSpawner::SetCloudsMoving(bool moving) {
@@ -76,12 +85,12 @@ void JX_StoryTellingCloudSpawner::SpawnMovingFoggy() {
         std::ranges::find_if(spawnedFogs, [](auto cloud) { return cloud->currentState == LogicState::Disactivated; });
     if (spare == spawnedFogs.end()) return;
 
-    const float pace = 1 + Spread(speedRandomizePerc);
+    const float pace = 1 + MirroredSpread(speedRandomizePerc);
     const float shareOfTopSpeed = pace / (1 + speedRandomizePerc / 2);
     const float farness = 0.5f - shareOfTopSpeed;
     const Vec3 offset{Spread(spawnRangeWidth), Spread(spawnRangeHeight),
                       farness * zSpace + (farness < zezoZFactor ? -1 : 1)};
-    const float size = baseSize * (1 + Spread(sizeRandomizePerc));
+    const float size = baseSize * (1 + MirroredSpread(sizeRandomizePerc));
     (*spare)->Launch(Owner().Position() + offset, moveDirection * moveSpeed * pace, size,
                      foggyObjectsLifeTime * (1 + 1 / shareOfTopSpeed));
 }

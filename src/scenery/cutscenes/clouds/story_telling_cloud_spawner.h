@@ -21,6 +21,7 @@ public:
 
 private:
     void LateReset();
+    void DrawTimeForNextSpawn();
     void SpawnMovingFoggy();
 
     std::vector<engine::Template> movingFoggyPrefabs;
