@@ -12,6 +12,7 @@
 
 namespace {
 
+/// Files by name. One that begins as an answer is sent as it stands.
 using Site = std::map<std::string, std::string>;
 
 /// Serves the files of the advertisement's folder on a free port of this computer.
@@ -44,7 +45,7 @@ private:
         std::string reply = "HTTP/1.0 404 Not Found\r\n\r\n";
         for (const auto& [name, bytes] : site) {
             if (std::string_view(request).starts_with("GET /quillmoor_ad/computer/" + name + " ")) {
-                reply = "HTTP/1.0 200 OK\r\n\r\n" + bytes;
+                reply = bytes.starts_with("HTTP/") ? bytes : "HTTP/1.0 200 OK\r\n\r\n" + bytes;
             }
         }
         send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
@@ -71,6 +72,13 @@ protected:
             "\0\0\0\nIDATx\x9c\x63\0\1\0\0\5\0\1\r\n-\xb4\0\0\0\0IEND\xae\x42\x60\x82";
         const std::string picture(png, sizeof png - 1);
         return {{"info.xml", info}, {"texture_idle.png", picture}, {"texture_push.png", picture}};
+    }
+
+    /// A sound site, with one of its files replaced.
+    static Site MakeSiteWith(const std::string& name, std::string bytes) {
+        Site site = MakeSite();
+        site[name] = std::move(bytes);
+        return site;
     }
 
     static void Download(Site site) {
@@ -104,8 +112,8 @@ TEST_F(InternetAd, AppearsOnceDownloadedAndOpensOnTheSecondTap) {
 }
 
 TEST_F(InternetAd, AnythingAmissMeansNone) {
-    Site brokenPicture = MakeSite();
-    brokenPicture["texture_push.png"] = "no picture";
+    Site sentOn = MakeSiteWith("moved.xml", MakeSite()["info.xml"]);
+    sentOn["info.xml"] = "HTTP/1.0 302 Found\r\nLocation: /quillmoor_ad/computer/moved.xml\r\n\r\n";
     const std::pair<const char*, Site> cases[] = {
         {"nothing there", {}},
         {"switched off", MakeSite("True", "False")},
@@ -113,7 +121,8 @@ TEST_F(InternetAd, AnythingAmissMeansNone) {
         {"empty field", MakeSite("90", "")},
         {"no number", MakeSite("0.02", "nan")},
         {"local address", MakeSite("https://example.org", "file:///bin")},
-        {"broken picture", brokenPicture},
+        {"broken picture", MakeSiteWith("texture_push.png", "no picture")},
+        {"sent on to a plain address", sentOn},
     };
     Open();
     for (const auto& [name, site] : cases) {
