@@ -9,6 +9,7 @@
 
 #include "menus/links/internet_ad_loader.h"
 #include "menus/menu_test.h"
+#include "support/picture_files.h"
 
 namespace {
 
@@ -122,13 +123,38 @@ TEST_F(InternetAd, AnythingAmissMeansNone) {
         {"no number", MakeSite("0.02", "nan")},
         {"local address", MakeSite("https://example.org", "file:///bin")},
         {"broken picture", MakeSiteWith("texture_push.png", "no picture")},
+        {"picture cut short", MakeSiteWith("texture_push.png", picture_files::BlankPng(64, 64).substr(0, 45))},
         {"sent on to a plain address", sentOn},
+        {"WebP picture", MakeSiteWith("texture_idle.png", picture_files::WebpHeader(16384, 16384))},
+        // Decoded whole, this one crashes inside the decoder.
+        {"picture of 47,000 × 47,000", MakeSiteWith("texture_idle.png", picture_files::BlankPng(47000, 47000))},
     };
     Open();
     for (const auto& [name, site] : cases) {
         Loader().Initialize();
         Download(site);
         EXPECT_FALSE(Loader().HasToShowAdd()) << name;
+    }
+}
+
+TEST_F(InternetAd, TakesPicturesNoLargerThanTheButtonNeeds) {
+    // Twelve pixels to each unit of the button, up to 4096 on a side.
+    const struct {
+        const char* sizeX;
+        std::uint32_t width;
+        std::uint32_t height;
+        bool isTaken;
+    } cases[] = {
+        {"90", 1080, 480, true},  {"90", 1081, 480, false},  {"90", 1080, 481, false},
+        {"900", 4096, 480, true}, {"900", 4097, 480, false},
+    };
+    Open();
+    for (const auto& [sizeX, width, height, isTaken] : cases) {
+        Loader().Initialize();
+        Site site = MakeSite("90", sizeX);
+        site["texture_push.png"] = picture_files::BlankPng(width, height);
+        Download(site);
+        EXPECT_EQ(Loader().HasToShowAdd(), isTaken) << width << " × " << height << " for " << sizeX;
     }
 }
 
