@@ -15,4 +15,5 @@ pkg_check_modules(RSVG REQUIRED IMPORTED_TARGET librsvg-2.0 cairo)
 if(QUILLMOOR_TESTS)
     find_package(GTest REQUIRED)
     find_package(benchmark REQUIRED)
+    find_package(ZLIB REQUIRED)  # tests write picture files of any size
 endif()

@@ -16,7 +16,8 @@ public:
     explicit HttpDownload(const std::string& url) : address(url) {
         curl_easy_setopt(transfer, CURLOPT_URL, address.c_str());
         curl_easy_setopt(transfer, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(transfer, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        // A redirect could take an https address to a plain one, which anyone on the way may then answer.
+        curl_easy_setopt(transfer, CURLOPT_REDIR_PROTOCOLS_STR, "https");
         curl_easy_setopt(transfer, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(transfer, CURLOPT_MAXREDIRS, kMaxRedirects);
         curl_easy_setopt(transfer, CURLOPT_FAILONERROR, 1L);

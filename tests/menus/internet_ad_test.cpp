@@ -9,9 +9,11 @@
 
 #include "menus/links/internet_ad_loader.h"
 #include "menus/menu_test.h"
+#include "support/picture_files.h"
 
 namespace {
 
+/// Files by name. One that begins as an answer is sent as it stands.
 using Site = std::map<std::string, std::string>;
 
 /// Serves the files of the advertisement's folder on a free port of this computer.
@@ -44,7 +46,7 @@ private:
         std::string reply = "HTTP/1.0 404 Not Found\r\n\r\n";
         for (const auto& [name, bytes] : site) {
             if (std::string_view(request).starts_with("GET /quillmoor_ad/computer/" + name + " ")) {
-                reply = "HTTP/1.0 200 OK\r\n\r\n" + bytes;
+                reply = bytes.starts_with("HTTP/") ? bytes : "HTTP/1.0 200 OK\r\n\r\n" + bytes;
             }
         }
         send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
@@ -71,6 +73,13 @@ protected:
             "\0\0\0\nIDATx\x9c\x63\0\1\0\0\5\0\1\r\n-\xb4\0\0\0\0IEND\xae\x42\x60\x82";
         const std::string picture(png, sizeof png - 1);
         return {{"info.xml", info}, {"texture_idle.png", picture}, {"texture_push.png", picture}};
+    }
+
+    /// A sound site, with one of its files replaced.
+    static Site MakeSiteWith(const std::string& name, std::string bytes) {
+        Site site = MakeSite();
+        site[name] = std::move(bytes);
+        return site;
     }
 
     static void Download(Site site) {
@@ -104,8 +113,8 @@ TEST_F(InternetAd, AppearsOnceDownloadedAndOpensOnTheSecondTap) {
 }
 
 TEST_F(InternetAd, AnythingAmissMeansNone) {
-    Site brokenPicture = MakeSite();
-    brokenPicture["texture_push.png"] = "no picture";
+    Site sentOn = MakeSiteWith("moved.xml", MakeSite()["info.xml"]);
+    sentOn["info.xml"] = "HTTP/1.0 302 Found\r\nLocation: /quillmoor_ad/computer/moved.xml\r\n\r\n";
     const std::pair<const char*, Site> cases[] = {
         {"nothing there", {}},
         {"switched off", MakeSite("True", "False")},
@@ -113,13 +122,39 @@ TEST_F(InternetAd, AnythingAmissMeansNone) {
         {"empty field", MakeSite("90", "")},
         {"no number", MakeSite("0.02", "nan")},
         {"local address", MakeSite("https://example.org", "file:///bin")},
-        {"broken picture", brokenPicture},
+        {"broken picture", MakeSiteWith("texture_push.png", "no picture")},
+        {"picture cut short", MakeSiteWith("texture_push.png", picture_files::BlankPng(64, 64).substr(0, 45))},
+        {"sent on to a plain address", sentOn},
+        {"WebP picture", MakeSiteWith("texture_idle.png", picture_files::WebpHeader(16384, 16384))},
+        // Decoded whole, this one crashes inside the decoder.
+        {"picture of 47,000 × 47,000", MakeSiteWith("texture_idle.png", picture_files::BlankPng(47000, 47000))},
     };
     Open();
     for (const auto& [name, site] : cases) {
         Loader().Initialize();
         Download(site);
         EXPECT_FALSE(Loader().HasToShowAdd()) << name;
+    }
+}
+
+TEST_F(InternetAd, TakesPicturesNoLargerThanTheButtonNeeds) {
+    // Twelve pixels to each unit of the button, up to 4096 on a side.
+    const struct {
+        const char* sizeX;
+        std::uint32_t width;
+        std::uint32_t height;
+        bool isTaken;
+    } cases[] = {
+        {"90", 1080, 480, true},  {"90", 1081, 480, false},  {"90", 1080, 481, false},
+        {"900", 4096, 480, true}, {"900", 4097, 480, false},
+    };
+    Open();
+    for (const auto& [sizeX, width, height, isTaken] : cases) {
+        Loader().Initialize();
+        Site site = MakeSite("90", sizeX);
+        site["texture_push.png"] = picture_files::BlankPng(width, height);
+        Download(site);
+        EXPECT_EQ(Loader().HasToShowAdd(), isTaken) << width << " × " << height << " for " << sizeX;
     }
 }
 

@@ -30,7 +30,7 @@ public:
     virtual std::string Language() const = 0;
     /// Shows an http or https address in the browser, and refuses any other.
     virtual void OpenAddress(const std::string& address) = 0;
-    /// Fetches an http or https address, within a limit of size and of time.
+    /// Fetches an http or https address, following redirects to https ones only, within a limit of size and of time.
     virtual std::unique_ptr<Download> StartDownload(const std::string& address) = 0;
 };
 

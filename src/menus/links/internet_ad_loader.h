@@ -7,8 +7,13 @@
 
 #include "engine/core/math.h"
 #include "engine/graphics/assets.h"
+#include "engine/io/display.h"
 #include "engine/io/system.h"
 #include "hud/hud_alignment.h"
+
+namespace engine {
+class MediaDecoder;
+}
 
 /// An advertisement, as its description gives it.
 struct InternetAdInfo {
@@ -26,6 +31,14 @@ struct InternetAdInfo {
 
 /// Reads the description, "info.xml". None when it is malformed.
 std::optional<InternetAdInfo> ReadInternetAdInfo(std::string_view xml);
+
+/// The most pixels that a picture of the advertisement may have on each side: what its button needs on a large screen.
+engine::Resolution LargestInternetAdPicture(const InternetAdInfo& info);
+
+/// Decodes one of the pictures, which are PNG files, once its header shows that it is no larger than the button needs.
+/// Null, with a warning that names the address, for any other.
+engine::TexturePtr ReadInternetAdPicture(std::string_view address, std::string_view bytes, const InternetAdInfo& info,
+                                         const engine::MediaDecoder& decoder);
 
 /// Fetches the description and the pictures of the advertisement button. It is idle until `Start`, which the game
 /// itself never calls. Whatever fails or is malformed means no advertisement.
@@ -53,6 +66,7 @@ private:
     static constexpr float maxTimeout = 15;  // seconds
 
     std::unique_ptr<engine::Download> Fetch(std::string_view fileName) const;
+    engine::TexturePtr ReadPicture(std::string_view fileName, std::string_view bytes) const;
     void ReadAdInfoFromInternet(const std::string& xml);
 
     std::string host;

@@ -1,6 +1,8 @@
 #include "platform/graphics/sdl_media_decoder.h"
 
+#include <cstdint>
 #include <stdexcept>
+#include <string_view>
 
 #include <SDL_image.h>
 #include <fmt/core.h>
@@ -11,6 +13,33 @@
 
 namespace platform {
 namespace {
+
+constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
+constexpr std::uint32_t kPngLargestSide = 0x7fffffff;  // the format's own limit, which an int holds
+
+bool IsPng(std::string_view bytes) {
+    return bytes.starts_with(kPngSignature);
+}
+
+std::uint32_t BigEndianAt(std::string_view bytes, std::size_t offset) {
+    std::uint32_t number = 0;
+    for (const char byte : bytes.substr(offset, 4)) number = number << 8 | static_cast<std::uint8_t>(byte);
+    return number;
+}
+
+/// A PNG file opens with its header chunk, which gives the size. SDL2_image cannot read that alone.
+std::optional<engine::Resolution> MeasurePng(std::string_view bytes) {
+    // After the signature: the chunk's length, its type, the width, the height and five bytes more.
+    constexpr std::size_t kLengthAt = 8, kTypeAt = 12, kWidthAt = 16, kHeightAt = 20, kHeaderEnd = 29;
+    constexpr std::uint32_t kHeaderLength = 13;
+    if (!IsPng(bytes) || bytes.size() < kHeaderEnd || BigEndianAt(bytes, kLengthAt) != kHeaderLength ||
+        bytes.substr(kTypeAt, 4) != "IHDR") {
+        return std::nullopt;
+    }
+    const std::uint32_t width = BigEndianAt(bytes, kWidthAt), height = BigEndianAt(bytes, kHeightAt);
+    if (width == 0 || height == 0 || width > kPngLargestSide || height > kPngLargestSide) return std::nullopt;
+    return engine::Resolution{static_cast<int>(width), static_cast<int>(height)};
+}
 
 /// Everything baked is WebP. Decoding it straight into the image, bottom row first, saves the copies through a surface.
 std::optional<engine::Image> DecodeWebp(std::string_view bytes) {
@@ -36,11 +65,13 @@ std::optional<engine::Image> DecodeWebp(std::string_view bytes) {
 }  // namespace
 
 std::optional<engine::Resolution> SdlMediaDecoder::MeasureImage(std::string_view bytes) const {
-    // SDL2_image cannot read a header alone. Everything baked is WebP, so only downloads are decoded to be measured.
+    // Everything baked is WebP, and downloads are PNG. Their headers are read alone, since a hostile download may claim
+    // more pixels than there is memory. A picture in another format is decoded to be measured.
     engine::Resolution size;
     if (WebPGetInfo(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), &size.width, &size.height)) {
         return size;
     }
+    if (IsPng(bytes)) return MeasurePng(bytes);
     if (const auto image = DecodeImage(bytes)) return engine::Resolution{image->width, image->height};
     return std::nullopt;
 }
