@@ -150,4 +150,21 @@ TEST(SaveFormat, ADamagedFileIsCorruption) {
     }
 }
 
+TEST(SaveFormat, NestingDeeperThanASaveIsCorruption) {
+    constexpr int kDepth = 200'000;
+    std::string nested;
+    for (int level = 0; level < kDepth; ++level) nested += "<a>";
+    for (int level = 0; level < kDepth; ++level) nested += "</a>";
+    const std::string buried = Edited("<custodiss>", nested + "<custodiss>");
+    const std::size_t first = buried.find("<name>");
+    const std::string inner = buried.substr(first, buried.find("\n</profile>") - first);
+
+    const std::string files[] = {
+        "<profile>" + nested + "</profile>",
+        buried,
+        "<profile>" + cipher::Encrypt(inner, kKey) + "</profile>",
+    };
+    for (const std::string& file : files) EXPECT_FALSE(Load(file)) << file.substr(0, 40);
+}
+
 }  // namespace
