@@ -31,7 +31,9 @@ constexpr std::string_view kKey = "81947026519380574196205837146092";
 class Profiles : public ThreeRoomsTest {
 protected:
     static JX_ProfileManager& Manager() { return *JX_ProfileManager::Instance; }
-    static std::string Read(std::string_view file) { return engine::GetFiles().Read(file).value_or(""); }
+    static std::string Read(std::string_view file) {
+        return engine::GetFiles().Read(file, JX_ProfileManager::kMaxFileBytes).value_or("");
+    }
     static void Write(std::string_view file, std::string_view bytes) {
         ASSERT_TRUE(engine::GetFiles().Write(file, bytes));
     }

@@ -254,7 +254,7 @@ void JX_ProfileManager::ApplyMetaProfile(const MetaProfile& meta) {
 }
 
 SaveFile JX_ProfileManager::ReadCopy(const std::string& fileName) const {
-    return SaveFile::Parse(engine::GetFiles().Read(fileName).value_or(""),
+    return SaveFile::Parse(engine::GetFiles().Read(fileName, kMaxFileBytes).value_or(""),
                            DecryptData ? std::optional<std::string_view>(encryptionKey) : std::nullopt);
 }
 
