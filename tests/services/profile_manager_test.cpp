@@ -155,6 +155,52 @@ TEST_F(Profiles, AMetaCopyThatSelectsNoSlotIsCorrupted) {
     EXPECT_THAT(Plain("0metaprofiledata.xml"), HasSubstr("<selectedprofile>1<"));
 }
 
+TEST_F(Profiles, AHostileCopyGivesWayToTheOther) {
+    Manager().CreateProfile("Chosen", 4);
+    Manager().CreateProfile("Mo", 2);
+    Manager().UpdateSelectedProfileLevel(305, true);
+    Manager().SetSelectedProfile(4, true);
+
+    std::string nested;
+    for (int level = 0; level < 200'000; ++level) nested += "<a>";
+    for (int level = 0; level < 200'000; ++level) nested += "</a>";
+    JX_Profile impostor = OnDisk("20savegame.xml");
+    impostor.name = "Impostor";
+    const std::string padded = SaveProfileStuff(impostor).PlainXML() + std::string(1 << 20, ' ');
+    impostor.level = -1;
+    const std::string fallen = SaveProfileStuff(impostor).EncryptXML(kKey);
+    impostor.level = 305;
+    impostor.name = "Sixteen letters!";
+    const std::string overlong = SaveProfileStuff(impostor).EncryptXML(kKey);
+
+    const std::pair<const char*, std::optional<std::string>> cases[] = {
+        {"20savegame.xml", "<profile>" + nested + "</profile>"},
+        {"0metaprofiledata.xml", "<metaprofiledata>" + nested + "</metaprofiledata>"},
+        {"20savegame.xml", std::nullopt},  // a pipe, which nobody writes into
+        {"20savegame.xml", padded},
+        {"20savegame.xml", fallen},
+        {"20savegame.xml", overlong},
+    };
+    const std::string folder = Game().GetOptions().savesFolder + "/";
+    for (const auto& [file, bytes] : cases) {
+        const std::string sound = Read(file);
+        if (bytes) {
+            Write(file, *bytes);
+        } else {
+            engine::GetFiles().Remove(file);
+            ASSERT_EQ(mkfifo((folder + file).c_str(), 0600), 0);
+        }
+        alarm(60);  // rather than wait for good
+        EXPECT_THAT(WarningsOf([] { Manager().Initialize(); }), ElementsAre(HasSubstr(file)));
+        alarm(0);
+        EXPECT_EQ(Manager().GetSelectedProfileNumber(), 4);
+        EXPECT_EQ(Manager().GetProfileName(2), "Mo");
+        EXPECT_EQ(Manager().GetProfileLevel(2), 305);
+        EXPECT_FALSE(Manager().IsProfileCorrupted(2));
+        Write(file, sound);
+    }
+}
+
 TEST_F(Profiles, AFullDiskOrAKillInMidSaveLeavesTheOldFilesWhole) {
     Manager().CreateProfile("Mo", 0);
     Manager().UpdateSelectedProfileLevel(102, true);

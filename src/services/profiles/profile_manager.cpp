@@ -19,10 +19,9 @@ constexpr int kCopies[] = {0, 1};
 constexpr int kRemoveAttempts = 3;
 constexpr int kCheatLevel = 600;
 constexpr int kCheatLastLevelPlayed = 101;
-constexpr float kMaxScreenPixels = 65536;
 
 int WholePixels(float size) {
-    return static_cast<int>(std::clamp(size, 0.f, kMaxScreenPixels));
+    return static_cast<int>(std::clamp(size, 0.f, JX_Profile::kMaxScreenPixels));
 }
 
 void CaptureSettings(JX_Profile& profile) {
