@@ -1,12 +1,12 @@
 #include "platform/disk_files.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -28,6 +28,19 @@ bool WriteAndSync(const std::string& path, std::string_view bytes) {
     return close(file) == 0 && written;
 }
 
+/// Reads to the end, but not past maxBytes, for a file may grow while it is read.
+std::optional<std::string> ReadAll(int file, std::size_t maxBytes) {
+    std::string bytes;
+    char chunk[1 << 16];
+    while (bytes.size() <= maxBytes) {
+        const ssize_t got = read(file, chunk, sizeof chunk);
+        if (got == 0) return bytes;
+        if (got < 0 && errno != EINTR) return std::nullopt;
+        if (got > 0) bytes.append(chunk, static_cast<std::size_t>(got));
+    }
+    return std::nullopt;
+}
+
 /// A rename lasts through a power cut only once the folder itself is synced.
 void SyncFolder(const std::string& path) {
     const int folder = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -43,12 +56,18 @@ bool DiskFiles::Exists(std::string_view name) const {
     return std::filesystem::exists(PathOf(name), ignored);
 }
 
-std::optional<std::string> DiskFiles::Read(std::string_view name) const {
-    std::ifstream file(PathOf(name), std::ios::binary);
-    if (!file) return std::nullopt;
-    std::ostringstream contents;
-    contents << file.rdbuf();
-    return std::move(contents).str();
+std::optional<std::string> DiskFiles::Read(std::string_view name, std::size_t maxBytes) const {
+    const std::string path = PathOf(name);
+    if (path.empty()) return std::nullopt;
+    // Opening a pipe would wait for someone to write into it, so nothing waits, and what is no plain file goes unread.
+    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0) return std::nullopt;
+    struct stat status {};
+    const bool isSmallFile =
+        fstat(file, &status) == 0 && S_ISREG(status.st_mode) && static_cast<std::uintmax_t>(status.st_size) <= maxBytes;
+    std::optional<std::string> bytes = isSmallFile ? ReadAll(file, maxBytes) : std::nullopt;
+    close(file);
+    return bytes;
 }
 
 bool DiskFiles::Write(std::string_view name, std::string_view bytes) {

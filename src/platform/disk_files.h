@@ -12,7 +12,7 @@ public:
     explicit DiskFiles(std::string folderPath) : folder(std::move(folderPath)) {}
 
     bool Exists(std::string_view name) const override;
-    std::optional<std::string> Read(std::string_view name) const override;
+    std::optional<std::string> Read(std::string_view name, std::size_t maxBytes) const override;
     bool Write(std::string_view name, std::string_view bytes) override;
     bool Remove(std::string_view name) override;
 

@@ -59,7 +59,7 @@ TEST_F(ProfileScreens, ADamagedProfileIsSparedUntilItIsDeleted) {
     Tap({"PlayGameButton"});
     TypeName("Tegen");
     EXPECT_EQ(Profiles().GetSelectedProfileNumber(), 1);
-    EXPECT_EQ(engine::GetFiles().Read("00savegame.xml"), "torn");
+    EXPECT_EQ(engine::GetFiles().Read("00savegame.xml", JX_ProfileManager::kMaxFileBytes), "torn");
 
     JX_MenuManager::Instance->SetGameState(SelectProfileMenu);
     Tap({"Profile0"});

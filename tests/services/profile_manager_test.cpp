@@ -31,7 +31,9 @@ constexpr std::string_view kKey = "81947026519380574196205837146092";
 class Profiles : public ThreeRoomsTest {
 protected:
     static JX_ProfileManager& Manager() { return *JX_ProfileManager::Instance; }
-    static std::string Read(std::string_view file) { return engine::GetFiles().Read(file).value_or(""); }
+    static std::string Read(std::string_view file) {
+        return engine::GetFiles().Read(file, JX_ProfileManager::kMaxFileBytes).value_or("");
+    }
     static void Write(std::string_view file, std::string_view bytes) {
         ASSERT_TRUE(engine::GetFiles().Write(file, bytes));
     }
@@ -151,6 +153,52 @@ TEST_F(Profiles, AMetaCopyThatSelectsNoSlotIsCorrupted) {
     EXPECT_EQ(WarningsOf([] { Manager().Initialize(); }).size(), 2u);
     EXPECT_EQ(Manager().GetCurrentProfileName(), "First");
     EXPECT_THAT(Plain("0metaprofiledata.xml"), HasSubstr("<selectedprofile>1<"));
+}
+
+TEST_F(Profiles, AHostileCopyGivesWayToTheOther) {
+    Manager().CreateProfile("Chosen", 4);
+    Manager().CreateProfile("Mo", 2);
+    Manager().UpdateSelectedProfileLevel(305, true);
+    Manager().SetSelectedProfile(4, true);
+
+    std::string nested;
+    for (int level = 0; level < 200'000; ++level) nested += "<a>";
+    for (int level = 0; level < 200'000; ++level) nested += "</a>";
+    JX_Profile impostor = OnDisk("20savegame.xml");
+    impostor.name = "Impostor";
+    const std::string padded = SaveProfileStuff(impostor).PlainXML() + std::string(1 << 20, ' ');
+    impostor.level = -1;
+    const std::string fallen = SaveProfileStuff(impostor).EncryptXML(kKey);
+    impostor.level = 305;
+    impostor.name = "Sixteen letters!";
+    const std::string overlong = SaveProfileStuff(impostor).EncryptXML(kKey);
+
+    const std::pair<const char*, std::optional<std::string>> cases[] = {
+        {"20savegame.xml", "<profile>" + nested + "</profile>"},
+        {"0metaprofiledata.xml", "<metaprofiledata>" + nested + "</metaprofiledata>"},
+        {"20savegame.xml", std::nullopt},  // a pipe, which nobody writes into
+        {"20savegame.xml", padded},
+        {"20savegame.xml", fallen},
+        {"20savegame.xml", overlong},
+    };
+    const std::string folder = Game().GetOptions().savesFolder + "/";
+    for (const auto& [file, bytes] : cases) {
+        const std::string sound = Read(file);
+        if (bytes) {
+            Write(file, *bytes);
+        } else {
+            engine::GetFiles().Remove(file);
+            ASSERT_EQ(mkfifo((folder + file).c_str(), 0600), 0);
+        }
+        alarm(60);  // rather than wait for good
+        EXPECT_THAT(WarningsOf([] { Manager().Initialize(); }), ElementsAre(HasSubstr(file)));
+        alarm(0);
+        EXPECT_EQ(Manager().GetSelectedProfileNumber(), 4);
+        EXPECT_EQ(Manager().GetProfileName(2), "Mo");
+        EXPECT_EQ(Manager().GetProfileLevel(2), 305);
+        EXPECT_FALSE(Manager().IsProfileCorrupted(2));
+        Write(file, sound);
+    }
 }
 
 TEST_F(Profiles, AFullDiskOrAKillInMidSaveLeavesTheOldFilesWhole) {

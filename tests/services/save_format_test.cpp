@@ -44,7 +44,7 @@ const std::string kPlain = R"(<?xml version="1.0" encoding="utf-8"?>
   <vaccumoreTrophy>plata</vaccumoreTrophy>
   <shyphonith>3</shyphonith>
   <shyphonithTrophy>bronce</shyphonithTrophy>
-  <klimeth>-4</klimeth>
+  <klimeth>12345</klimeth>
   <klimethTrophy>A</klimethTrophy>
   <custodiss>5</custodiss>
   <custodissTrophy>A</custodissTrophy>
@@ -108,6 +108,7 @@ TEST(SaveFormat, ToleratesWhatDoesNoHarm) {
         {"<level>", "<level>7</level><!-- the last one holds --><unknown/><level>"},
         {"<crawlaggar>", "<event>GetBlueColor</event><crawlaggar kind='snail'>"},
         {"<klimethTrophy>A</klimethTrophy>", ""},
+        {"<level>", "<wrapped><level>7</level></wrapped><level>"},
     };
     for (const auto& [from, to] : edits) EXPECT_EQ(Load(Edited(from, to)), Load(kPlain)) << to;
 
@@ -132,8 +133,34 @@ TEST(SaveFormat, ABadValueIsCorruption) {
         {">0.25<", ">nan<"},
         {">1280<", ">inf<"},
         {">1234.5<", ">1e60<"},
+        // Values that the game could never have written.
+        {"&lt;Ёж&amp;墨&gt;", "Sixteen letters!"},
+        {">305<", ">-1<"},
+        {">305<", ">601<"},
+        {">102<", ">-101<"},
+        {">0.25<", ">1.5<"},
+        {">0.1<", ">-0.1<"},
+        {">1234.5<", ">-1<"},
+        {">1280<", ">-1280<"},
+        {">720<", ">100000<"},
+        {">109<", ">-109<"},
+        {">12345<", ">-4<"},
+        {">oro<", ">a trophy of gold<"},
     };
     for (const auto& [from, to] : edits) EXPECT_FALSE(Load(Edited(from, to))) << from << " as " << to;
+}
+
+TEST(SaveFormat, KeepsEveryValueThatTheGameWrites) {
+    const std::pair<std::string_view, std::string_view> edits[] = {
+        {"&lt;Ёж&amp;墨&gt;", "Fifteen 墨墨墨 𝄞𝄞!"},
+        {">305<", ">600<"},
+        {">102<", ">0<"},
+        {">0.25<", ">0<"},
+        {">0.1<", ">1<"},
+        {">1234.5<", ">0<"},
+        {">12345<", ">2147483647<"},
+    };
+    for (const auto& [from, to] : edits) EXPECT_TRUE(Load(Edited(from, to))) << from << " as " << to;
 }
 
 TEST(SaveFormat, ADamagedFileIsCorruption) {
@@ -148,6 +175,23 @@ TEST(SaveFormat, ADamagedFileIsCorruption) {
     for (const char* garbage : {"\x01\xfe junk", "<profile/>", "<profile>!!</profile>", "<profile>QUJD</profile>"}) {
         EXPECT_FALSE(Load(garbage)) << garbage;
     }
+}
+
+TEST(SaveFormat, NestingDeeperThanASaveIsCorruption) {
+    constexpr int kDepth = 200'000;
+    std::string nested;
+    for (int level = 0; level < kDepth; ++level) nested += "<a>";
+    for (int level = 0; level < kDepth; ++level) nested += "</a>";
+    const std::string buried = Edited("<custodiss>", nested + "<custodiss>");
+    const std::size_t first = buried.find("<name>");
+    const std::string inner = buried.substr(first, buried.find("\n</profile>") - first);
+
+    const std::string files[] = {
+        "<profile>" + nested + "</profile>",
+        buried,
+        "<profile>" + cipher::Encrypt(inner, kKey) + "</profile>",
+    };
+    for (const std::string& file : files) EXPECT_FALSE(Load(file)) << file.substr(0, 40);
 }
 
 }  // namespace

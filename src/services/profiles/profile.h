@@ -17,6 +17,8 @@
 struct JX_Profile {
     static constexpr const char* kEmptyName = "EMPTY";
     static constexpr const char* kNoTrophy = "A";
+    /// Past any screen that a player could choose.
+    static constexpr float kMaxScreenPixels = 65536;
 
     /// Makes the slot blank. The language, the control scheme and the volumes carry over to its next player.
     void Reset(TerrainColor defaultBrush, bool hasSeenInternetLanguage);

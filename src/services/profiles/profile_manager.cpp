@@ -19,10 +19,9 @@ constexpr int kCopies[] = {0, 1};
 constexpr int kRemoveAttempts = 3;
 constexpr int kCheatLevel = 600;
 constexpr int kCheatLastLevelPlayed = 101;
-constexpr float kMaxScreenPixels = 65536;
 
 int WholePixels(float size) {
-    return static_cast<int>(std::clamp(size, 0.f, kMaxScreenPixels));
+    return static_cast<int>(std::clamp(size, 0.f, JX_Profile::kMaxScreenPixels));
 }
 
 void CaptureSettings(JX_Profile& profile) {
@@ -254,7 +253,7 @@ void JX_ProfileManager::ApplyMetaProfile(const MetaProfile& meta) {
 }
 
 SaveFile JX_ProfileManager::ReadCopy(const std::string& fileName) const {
-    return SaveFile::Parse(engine::GetFiles().Read(fileName).value_or(""),
+    return SaveFile::Parse(engine::GetFiles().Read(fileName, kMaxFileBytes).value_or(""),
                            DecryptData ? std::optional<std::string_view>(encryptionKey) : std::nullopt);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,9 @@ class JX_ProfileManager : public JX_Manager {
 public:
     static constexpr int numProfiles = 5;
     static constexpr int maxProfileNameCharacters = 15;
+    /// The largest copy that is read. A profile holding every mark there is stays under 20 KiB, encrypted, so a file
+    /// fifty times that size is no save of ours, and reading it whole could cost any amount of memory and time.
+    static constexpr std::size_t kMaxFileBytes = 1 << 20;
 
     static inline Ref<JX_ProfileManager> Instance;
 

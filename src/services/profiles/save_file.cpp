@@ -31,12 +31,26 @@ std::string Print(const pugi::xml_document& document, unsigned format) {
     return stream.str();
 }
 
-/// Replaces the root's cipher text by the elements that it holds. A root with several children is plain already.
-bool DecryptXML(pugi::xml_node root, std::string_view key) {
-    if (root.first_child() != root.last_child()) return true;
-    const auto xml = cipher::Decrypt(root.child_value(), key);
-    root.remove_children();
-    return xml && root.append_buffer(xml->data(), xml->size(), kParseOptions, pugi::encoding_utf8);
+/// A save is a root over one level of elements that hold text, and this leaves room for elements wrapped by hand. A
+/// tree nested far deeper is damage, whatever it holds, and parts of the XML library recurse through such a tree until
+/// the stack runs out.
+constexpr int kMaxDepth = 16;
+
+/// Gathers the elements below a node in document order, and gives up on nesting deeper than any save.
+class ElementGatherer : public pugi::xml_tree_walker {
+public:
+    bool for_each(pugi::xml_node& node) override {
+        if (depth() >= kMaxDepth) return false;
+        if (node.type() == pugi::node_element) elements.push_back({node.name(), node.first_child().value()});
+        return true;
+    }
+
+    std::vector<SaveFile::Element> elements;
+};
+
+/// A root with several children is plain already.
+bool IsEncrypted(pugi::xml_node root) {
+    return root.first_child() == root.last_child();
 }
 
 }  // namespace
@@ -45,13 +59,20 @@ SaveFile SaveFile::Parse(std::string_view bytes, std::optional<std::string_view>
     pugi::xml_document document;
     if (!document.load_buffer(bytes.data(), bytes.size(), kParseOptions)) return {};
     const pugi::xml_node root = document.document_element();
-    if (key && !DecryptXML(root, *key)) return {};
 
-    SaveFile file{.root = root.name()};
-    for (const pugi::xpath_node& found : root.select_nodes("descendant::*")) {
-        file.elements.push_back({found.node().name(), found.node().first_child().value()});
+    // The elements that the cipher text holds get a document of their own: taking the root's children away to make
+    // room for them would walk whatever the root held, however deep.
+    pugi::xml_document decrypted;
+    pugi::xml_node content = root;
+    if (key && IsEncrypted(root)) {
+        const auto xml = cipher::Decrypt(root.child_value(), *key);
+        if (!xml || !decrypted.load_buffer(xml->data(), xml->size(), kParseOptions, pugi::encoding_utf8)) return {};
+        content = decrypted;
     }
-    return file;
+
+    ElementGatherer gatherer;
+    if (!content.traverse(gatherer)) return {};
+    return {.root = root.name(), .elements = std::move(gatherer.elements)};
 }
 
 std::string SaveFile::PlainXML() const {

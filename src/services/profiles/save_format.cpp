@@ -2,47 +2,84 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include <fmt/core.h>
 #include <utf8cpp/utf8.h>
 
+#include "services/profiles/profile_manager.h"
+
 namespace {
+
+/// Takes any value of its type: a member of an enumeration, either bool.
+struct AnyValue {
+    bool operator()(const auto& /*value*/) const { return true; }
+};
+
+template <class T>
+struct Within {
+    bool operator()(T value) const { return least <= value && value <= most; }
+
+    T least;
+    T most = std::numeric_limits<T>::max();
+};
+
+/// Counts code points, as the keyboard does.
+struct AtMostCharacters {
+    bool operator()(const std::string& text) const { return utf8::distance(text.begin(), text.end()) <= most; }
+
+    std::ptrdiff_t most;
+};
+
+// What the game itself can write. A value beyond these comes from damage or a hand, and makes the file as corrupted as
+// a missing element does, so that the other copy is read.
+
+/// The keyboard stops a name there, and the longest trophy is far shorter.
+constexpr AtMostCharacters kShortText{JX_ProfileManager::maxProfileNameCharacters};
+/// 0 before the first level, then world × 100 + index, up to 600 once all five worlds are cleared.
+constexpr Within<int> kLevelNumber{0, 600};
+/// The audio manager holds its volumes there, and the input manager the cursor speed.
+constexpr Within<float> kFraction{0, 1};
+constexpr Within<float> kScreenPixels{0, JX_Profile::kMaxScreenPixels};
+// Time played and a minigame's best points only grow, from 0.
+constexpr Within<float> kSeconds{0};
+constexpr Within<int> kPoints{0};
 
 /// The elements of a profile file in their order, for a Writer or a Reader.
 void ProfileLayout(auto& file, auto& profile) {
-    file.Required("name", profile.name);
+    file.Required("name", profile.name, kShortText);
     file.Required("language", profile.selectedLanguage);
     file.Required("newsongs", profile.newSongs);
     file.Required("hudmode", profile.hudMode);
-    file.Required("songvolume", profile.songVolume);
-    file.Required("mouse_sensibility", profile.mouseSensibility);
-    file.Required("fxvolume", profile.fxVolume);
-    file.Required("voicevolume", profile.voiceVolume);
-    file.Required("level", profile.level);
-    file.Required("lastlevelplayed", profile.lastLevelPlayed);
+    file.Required("songvolume", profile.songVolume, kFraction);
+    file.Required("mouse_sensibility", profile.mouseSensibility, kFraction);
+    file.Required("fxvolume", profile.fxVolume, kFraction);
+    file.Required("voicevolume", profile.voiceVolume, kFraction);
+    file.Required("level", profile.level, kLevelNumber);
+    file.Required("lastlevelplayed", profile.lastLevelPlayed, kLevelNumber);
     file.Required("challengemodeactivated", profile.challengeModeActivated);
-    file.Required("timeplayed", profile.timePlayed);
+    file.Required("timeplayed", profile.timePlayed, kSeconds);
     file.Required("selectedbrushmanagercolor", profile.selectedBrushManagerColor);
-    file.Optional("width", profile.lWidth);
-    file.Optional("height", profile.lHeight);
+    file.Optional("width", profile.lWidth, kScreenPixels);
+    file.Optional("height", profile.lHeight, kScreenPixels);
     file.Optional("fullscreen", profile.lFullscreen);
     file.Repeated("event", profile.happenedEvents);
-    file.Repeated("challengelevelcleared", profile.clearedLevelsInChallengeMode);
+    file.Repeated("challengelevelcleared", profile.clearedLevelsInChallengeMode, kLevelNumber);
     file.Repeated("unlocked_minigame", profile.mUnlockedMinigames);
     file.Repeated("unlocked_artgallery", profile.mUnlockedArtGallery);
     file.Repeated("unviewed_minigame", profile.mExtrasUnviewedMinigame);
     file.Repeated("unviewed_artgallery", profile.mExtrasUnviewedArtGallery);
     file.Repeated("unviewed_settings", profile.mSettingsUnviewedElements);
-    file.Optional("crawlaggar", profile.CrawlaggarPoints);
-    file.Optional("crawlaggarTrophy", profile.CrawlaggarTrophy);
-    file.Optional("vaccumore", profile.VaccumorePoints);
-    file.Optional("vaccumoreTrophy", profile.VaccumoreTrophy);
-    file.Optional("shyphonith", profile.ShyphonithPoints);
-    file.Optional("shyphonithTrophy", profile.ShyphonithTrophy);
-    file.Optional("klimeth", profile.KlimethPoints);
-    file.Optional("klimethTrophy", profile.KlimethTrophy);
-    file.Optional("custodiss", profile.CustodissPoints);
-    file.Optional("custodissTrophy", profile.CustodissTrophy);
+    file.Optional("crawlaggar", profile.CrawlaggarPoints, kPoints);
+    file.Optional("crawlaggarTrophy", profile.CrawlaggarTrophy, kShortText);
+    file.Optional("vaccumore", profile.VaccumorePoints, kPoints);
+    file.Optional("vaccumoreTrophy", profile.VaccumoreTrophy, kShortText);
+    file.Optional("shyphonith", profile.ShyphonithPoints, kPoints);
+    file.Optional("shyphonithTrophy", profile.ShyphonithTrophy, kShortText);
+    file.Optional("klimeth", profile.KlimethPoints, kPoints);
+    file.Optional("klimethTrophy", profile.KlimethTrophy, kShortText);
+    file.Optional("custodiss", profile.CustodissPoints, kPoints);
+    file.Optional("custodissTrophy", profile.CustodissTrophy, kShortText);
 }
 
 void MetaProfileLayout(auto& file, auto& meta) {
@@ -88,10 +125,13 @@ std::optional<T> FromText(const std::string& text) {
     return std::nullopt;
 }
 
+/// Writes what it is given: the bounds are for reading.
 struct Writer {
-    void Required(const char* name, const auto& value) { file.elements.push_back({name, ToText(value)}); }
-    void Optional(const char* name, const auto& value) { Required(name, value); }
-    void Repeated(const char* name, const auto& marks) {
+    void Required(const char* name, const auto& value, const auto&... /*fits*/) {
+        file.elements.push_back({name, ToText(value)});
+    }
+    void Optional(const char* name, const auto& value, const auto&... /*fits*/) { Required(name, value); }
+    void Repeated(const char* name, const auto& marks, const auto&... /*fits*/) {
         for (const auto& mark : marks) Required(name, mark);
     }
 
@@ -99,28 +139,28 @@ struct Writer {
 };
 
 struct Reader {
-    template <class T>
-    void Required(std::string_view name, T& value) {
-        if (ValuesOf<T>(name).empty()) isSound = false;
-        Optional(name, value);
+    template <class T, class Fits = AnyValue>
+    void Required(std::string_view name, T& value, Fits fits = {}) {
+        if (ValuesOf<T>(name, fits).empty()) isSound = false;
+        Optional(name, value, fits);
+    }
+
+    template <class T, class Fits = AnyValue>
+    void Optional(std::string_view name, T& value, Fits fits = {}) {
+        if (const std::vector<T> values = ValuesOf<T>(name, fits); !values.empty()) value = values.back();
+    }
+
+    template <class T, class Fits = AnyValue>
+    void Repeated(std::string_view name, MarkList<T>& marks, Fits fits = {}) {
+        for (const T mark : ValuesOf<T>(name, fits)) marks.Add(mark);
     }
 
     template <class T>
-    void Optional(std::string_view name, T& value) {
-        if (const std::vector<T> values = ValuesOf<T>(name); !values.empty()) value = values.back();
-    }
-
-    template <class T>
-    void Repeated(std::string_view name, MarkList<T>& marks) {
-        for (const T mark : ValuesOf<T>(name)) marks.Add(mark);
-    }
-
-    template <class T>
-    std::vector<T> ValuesOf(std::string_view name) {
+    std::vector<T> ValuesOf(std::string_view name, const auto& fits) {
         std::vector<T> values;
         for (const SaveFile::Element& element : file.elements) {
             if (element.name != name) continue;
-            if (const auto value = FromText<T>(element.text)) {
+            if (const auto value = FromText<T>(element.text); value && fits(*value)) {
                 values.push_back(*value);
             } else {
                 isSound = false;
@@ -144,7 +184,7 @@ SaveFile SaveProfileStuff(const JX_Profile& profile) {
 bool LoadProfileStuff(const SaveFile& file, JX_Profile& profile) {
     Reader reader{file};
     ProfileLayout(reader, profile);
-    profile.isEmpty = reader.ValuesOf<std::string>("name").empty();
+    profile.isEmpty = reader.ValuesOf<std::string>("name", kShortText).empty();
     return reader.isSound;
 }
 
