@@ -76,14 +76,14 @@ const std::vector<DataNode>& MapAt(const DataNode& map, std::string_view key) {
 
 std::vector<std::unique_ptr<Object>> ObjectBuilder::BuildScene(std::string_view name) {
     const std::string path = fmt::format("scenes/{}.yaml", name);
-    const DataNode* document = resources.Document(path);
-    if (!document) throw DataError(fmt::format("{}: no such file", path));
-    for (const DataNode& entry : document->Map()) {
-        if (entry.key != "objects") entry.RefuseUnknown("key", entry.key);
-    }
-    if (!document->Find("objects")) document->Refuse("a scene needs \"objects\"");
-
     return NamingTheFile(path, [&] {
+        const DataNode* document = resources.Document(path);
+        if (!document) throw DataError(fmt::format("{}: no such file", path));
+        for (const DataNode& entry : document->Map()) {
+            if (entry.key != "objects") entry.RefuseUnknown("key", entry.key);
+        }
+        if (!document->Find("objects")) document->Refuse("a scene needs \"objects\"");
+
         Scope scope;
         std::vector<std::unique_ptr<Object>> objects;
         std::vector<Object*> roots;
