@@ -35,11 +35,17 @@ struct Lamp : engine::Component {
 
 struct StreetLamp : Lamp {};
 
+/// Stands for a component that asks for more memory than there is.
+struct Hoard : engine::Component {
+    Hoard() { throw std::bad_alloc(); }
+};
+
 class Data : public EngineTest {
 protected:
     Data() {
         registry.Add<Flame>();
         registry.Add<StreetLamp>();
+        registry.Add<Hoard>();
         AddTemplates(R"(
 Lamp:
   at: [1, 2, -6]
@@ -124,6 +130,7 @@ TEST_F(Data, BadDataIsRefusedWithItsPlaceAndLeavesTheSceneAlone) {
         {"{template: Lamp, edit: {Glass: {}}}", "Bad.yaml:3: unknown object \"Glass\""},
         {"{template: Egg}", "test.yaml:14: template: \"Egg\" is part of a cycle"},
         {"{template: Spark}", "test.yaml:15: spark: \"Spark\" is part of a cycle"},
+        {"{components: {Hoard: }}", "scenes/Bad.yaml: std::bad_alloc"},
     };
     LoadScene("objects: [{name: Old}]");
     for (const auto& [object, refusal] : kCases) {
@@ -136,6 +143,44 @@ TEST_F(Data, BadDataIsRefusedWithItsPlaceAndLeavesTheSceneAlone) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("scenes/Absent.yaml")));
     EXPECT_EQ(engine::SceneName(), "Test");
     EXPECT_THAT(engine::RootObjects(), ElementsAre(engine::Find("Old")));
+}
+
+/// Lines that each hold the one before them ten times: `line` is given the numbers of both.
+std::string TenfoldLines(int count, std::string_view line) {
+    std::string yaml;
+    for (int number = 1; number <= count; ++number) yaml += fmt::format(fmt::runtime(line), number - 1, number);
+    return yaml;
+}
+
+TEST_F(Data, WhatWouldOutgrowMemoryIsRefusedWithItsPlace) {
+    world.GetResources().AddFile(
+        "templates/tens.yaml",
+        "Ten0: {name: Bomb}\n" + TenfoldLines(8,
+                                              "Ten{1}: {{children: [{{template: Ten{0}}}, {{template: Ten{0}}}, "
+                                              "{{template: Ten{0}}}, {{template: Ten{0}}}, {{template: Ten{0}}}, "
+                                              "{{template: Ten{0}}}, {{template: Ten{0}}}, {{template: Ten{0}}}, "
+                                              "{{template: Ten{0}}}, {{template: Ten{0}}}]}}\n"));
+    const std::string aliases = TenfoldLines(12,
+                                             "  - &a{1} {{children: [*a{0}, *a{0}, *a{0}, *a{0}, *a{0}, *a{0}, "
+                                             "*a{0}, *a{0}, *a{0}, *a{0}]}}\n");
+    const std::string merges = TenfoldLines(12,
+                                            "  - &a{1} {{<<: *a{0}, children: [*a{0}, *a{0}, *a{0}, *a{0}, *a{0}, "
+                                            "*a{0}, *a{0}, *a{0}, *a{0}, *a{0}]}}\n");
+    std::string chain = "Link0: {name: Bomb}\n";
+    for (int link = 1; link <= 1000; ++link) chain += fmt::format("Link{}: {{template: Link{}}}\n", link, link - 1);
+    world.GetResources().AddFile("templates/chain.yaml", chain);
+    const std::pair<std::string, const char*> kCases[] = {
+        {"  - &a0 {name: Bomb}\n" + aliases, "scenes/Bomb.yaml:2: holds more than 500000 values"},
+        {"  - &a0 {name: Bomb, tag: x}\n" + merges, "scenes/Bomb.yaml:2: holds more than 500000 values"},
+        {"  - {name: Fine}\n  - {template: Ten8}\n", "tens.yaml:1: Ten0: builds more than 500000 objects"},
+        {"  - {template: Link1000}\n", "chain.yaml:938: template: templates are nested more than 64 deep"},
+    };
+    LoadScene("objects: [{name: Old}]");
+    for (const auto& [objects, refusal] : kCases) {
+        LoadScene("objects:\n" + objects, "Bomb");
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(refusal)));
+        EXPECT_THAT(engine::RootObjects(), ElementsAre(engine::Find("Old")));
+    }
 }
 
 }  // namespace

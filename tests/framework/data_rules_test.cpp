@@ -67,6 +67,8 @@ TEST_F(FrameworkRules, RefuseTextsThatCannotBeReadOrHeard) {
          "needs U+2603, which the font lacks"},
         {shore, narrated, "Sea", Translations("Sea.") + "<Japanese>\u6d77</Japanese>",
          "Japanese needs U+6D77, which the font lacks"},
+        {shore, narrated, "Sea", Translations("Sea.") + "<Korean>\xed\x95</Korean>",
+         "text/textdata.xml:1: text \"Sea\" of pack \"World01-Level01\": Korean is not UTF-8"},
         {shore, narrated, "Sea", Translations("Sea.") + "<Deutsch>" + tooLong + "</Deutsch>",
          "German overflows \"Sign\""},
         {shore, "", "Sea", Translations("Sea."), "is a sign without a voice"},
@@ -91,6 +93,11 @@ TEST_F(FrameworkRules, RefuseTextsThatCannotBeReadOrHeard) {
         ASSERT_EQ(audit.findings.size(), each.finding ? 1u : 0u) << fmt::format("{}", fmt::join(audit.findings, "\n"));
         EXPECT_TRUE(!each.finding || audit.findings[0].find(each.finding) != std::string::npos) << audit.findings[0];
     }
+
+    AddFile("text/textdata.xml", "<TextData>\n<TextPack>\n</TextData>");
+    playtest::Audit broken;
+    playtest::CheckTextsAreTranslatedAndFit(broken);
+    EXPECT_THAT(broken.findings, testing::ElementsAre(testing::HasSubstr("text/textdata.xml:3: ")));
 }
 
 TEST_F(FrameworkRules, RefuseASongWithoutBothArrangementsAndAnEffectWithoutARecipe) {

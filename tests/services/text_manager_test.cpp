@@ -55,23 +55,29 @@ TEST_F(Texts, ComeInTheSelectedLanguageAndOutliveTheirPack) {
 }
 
 TEST_F(Texts, APackGathersItsOwnSoundTextsInOrder) {
-    LoadShorePack(R"(
+    const std::string_view latin1 = "\xe9t\xe9";
+    LoadShorePack(fmt::format(R"(
         <TextPack><TextPackID>Shore</TextPackID>
           <Text><TextID>Z</TextID><maxSize>1</maxSize></Text>
           <Text><maxSize>1</maxSize></Text>
           <Text><TextID>BadSize</TextID><maxSize>big</maxSize></Text>
-          <Text><TextID>Blank</TextID><maxSize>1</maxSize><English/><French>x</French></Text></TextPack>
+          <Text><TextID>Blank</TextID><maxSize>1</maxSize><English/><French>x</French></Text>
+          <Text><TextID>Bytes</TextID><maxSize>1</maxSize><English>x</English><French>{}</French></Text>
+          </TextPack>
         <TextPack><TextPackID>Moor</TextPackID>
           <Text><TextID>Place</TextID><maxSize>1</maxSize><English>Shore</English></Text>
           <Text><TextID>Stray</TextID><maxSize>1</maxSize></Text></TextPack>
-        <TextPack><TextPackID>Shore</TextPackID><Text><TextID>A</TextID><maxSize>1</maxSize></Text></TextPack>)");
+        <TextPack><TextPackID>Shore</TextPackID><Text><TextID>A</TextID><maxSize>1</maxSize></Text></TextPack>)",
+                              latin1));
     EXPECT_THAT(ShoreIds(), ElementsAre("Z", "A"));
-    EXPECT_THAT(Game().TakeErrors(), ElementsAre(HasSubstr("''"), HasSubstr("BadSize"), HasSubstr("Blank")));
+    EXPECT_THAT(Game().TakeErrors(), ElementsAre(HasSubstr("textdata.xml:4: Text ''"),
+                                                 HasSubstr("xml:5: Text 'BadSize'"), HasSubstr("xml:6: Text 'Blank'"),
+                                                 HasSubstr("xml:7: Text 'Bytes' of text pack Shore is not UTF-8")));
     EXPECT_FALSE(Manager().GetText("Shore", -1));
     EXPECT_FALSE(Manager().GetText("Shore", 2));
 
-    LoadShorePack("<TextPack><TextPackID>Shore</TextPackID><Text>");
-    EXPECT_THAT(Game().TakeErrors(), ElementsAre(HasSubstr("not XML")));
+    LoadShorePack("<TextPack><TextPackID>Shore</TextPackID>\n<Text>");
+    EXPECT_THAT(Game().TakeErrors(), ElementsAre(HasSubstr("text/textdata.xml:2: the text data is not XML")));
     EXPECT_THAT(ShoreIds(), ElementsAre("Z", "A"));
 }
 

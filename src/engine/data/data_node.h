@@ -22,6 +22,7 @@ struct DataNode {
     std::string key;  // in the map that holds this node
     std::string text;
     std::vector<DataNode> items;  // of a list or a map, in the order written
+    std::size_t size = 1;         // nodes in the tree that this one roots
 
     /// `file` must outlive the result.
     static DataNode Parse(const std::string& yaml, const std::string& file);

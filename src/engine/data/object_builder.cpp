@@ -9,6 +9,13 @@
 namespace engine {
 namespace {
 
+/// Templates multiply: one that holds ten of another that holds ten, and so on, is a few lines for more objects than
+/// memory holds. The largest shipped scene builds some 6,100 objects, components and field values; this many take
+/// some 75 MB.
+constexpr std::size_t kMostParts = 500'000;
+/// Each template within another is a deeper call, and the stack ends long before memory. Shipped data nests 8 deep.
+constexpr std::size_t kDeepestTemplates = 64;
+
 constexpr std::string_view kObjectKeys[] = {"template", "name",   "at",         "rotation", "scale", "tag", "layer",
                                             "active",   "remove", "components", "children", "set",   "edit"};
 
@@ -41,6 +48,18 @@ Ref<Object> FindPart(const Object& tree, std::string_view nameOrPath) {
     return child ? child : tree.FindDescendant(nameOrPath);
 }
 
+/// Runs a build, and refuses whatever else goes wrong in it, such as running out of memory, with the file it reads.
+template <class Build>
+auto NamingTheFile(std::string_view file, Build build) {
+    try {
+        return build();
+    } catch (const DataError&) {
+        throw;
+    } catch (const std::exception& fault) {
+        throw DataError(fmt::format("{}: {}", file, fault.what()));
+    }
+}
+
 const std::vector<DataNode> kNoItems;
 
 const std::vector<DataNode>& ListAt(const DataNode& map, std::string_view key) {
@@ -57,35 +76,42 @@ const std::vector<DataNode>& MapAt(const DataNode& map, std::string_view key) {
 
 std::vector<std::unique_ptr<Object>> ObjectBuilder::BuildScene(std::string_view name) {
     const std::string path = fmt::format("scenes/{}.yaml", name);
-    const DataNode* document = resources.Document(path);
-    if (!document) throw DataError(fmt::format("{}: no such file", path));
-    for (const DataNode& entry : document->Map()) {
-        if (entry.key != "objects") entry.RefuseUnknown("key", entry.key);
-    }
-    if (!document->Find("objects")) document->Refuse("a scene needs \"objects\"");
+    return NamingTheFile(path, [&] {
+        const DataNode* document = resources.Document(path);
+        if (!document) throw DataError(fmt::format("{}: no such file", path));
+        for (const DataNode& entry : document->Map()) {
+            if (entry.key != "objects") entry.RefuseUnknown("key", entry.key);
+        }
+        if (!document->Find("objects")) document->Refuse("a scene needs \"objects\"");
 
-    Scope scope;
-    std::vector<std::unique_ptr<Object>> objects;
-    std::vector<Object*> roots;
-    for (const DataNode& description : ListAt(*document, "objects")) {
-        roots.push_back(objects.emplace_back(Build(description, scope, nullptr)).get());
-    }
-    Assign(scope, roots);
-    Validate();
-    return objects;
+        Scope scope;
+        std::vector<std::unique_ptr<Object>> objects;
+        std::vector<Object*> roots;
+        for (const DataNode& description : ListAt(*document, "objects")) {
+            roots.push_back(objects.emplace_back(Build(description, scope, nullptr)).get());
+        }
+        Assign(scope, roots);
+        Validate();
+        return objects;
+    });
 }
 
 std::unique_ptr<Object> ObjectBuilder::BuildTemplate(std::string_view name, Completeness completeness) {
     const DataNode* definition = resources.Definition("templates", name);
     if (!definition) return nullptr;
-    auto root = Expand(*definition, *definition);
-    if (completeness == Completeness::Whole) Validate();
-    return root;
+    return NamingTheFile(*definition->file, [&] {
+        auto root = Expand(*definition, *definition);
+        if (completeness == Completeness::Whole) Validate();
+        return root;
+    });
 }
 
 std::unique_ptr<Object> ObjectBuilder::Expand(const DataNode& definition, const DataNode& usedAt) {
     if (std::ranges::count(expanding, &definition) > 0) {
         usedAt.Refuse(fmt::format("\"{}\" is part of a cycle", definition.key));
+    }
+    if (expanding.size() == kDeepestTemplates) {
+        usedAt.Refuse(fmt::format("templates are nested more than {} deep", kDeepestTemplates));
     }
     expanding.push_back(&definition);
     Scope scope;
@@ -97,6 +123,7 @@ std::unique_ptr<Object> ObjectBuilder::Expand(const DataNode& definition, const 
 }
 
 std::unique_ptr<Object> ObjectBuilder::Build(const DataNode& description, Scope& scope, const Object* parent) {
+    Spend(1, description);
     std::unique_ptr<Object> object;
     if (const DataNode* base = description.Find("template")) {
         const DataNode* definition = resources.Definition("templates", base->Text());
@@ -177,6 +204,7 @@ void ObjectBuilder::AddComponent(const DataNode& entry, Object& object, Scope& s
     const ClassInfo* kind = resources.Classes().Find(key.className);
     if (!kind) entry.RefuseUnknown("class", key.className);
     if (key.FindOn(object)) entry.Refuse(fmt::format("\"{}\" has one already; change it with \"set\"", object.name));
+    Spend(1, entry);
     scope.push_back({&object.AddComponent(*kind), &entry});
 }
 
@@ -195,9 +223,18 @@ void ObjectBuilder::Assign(const Scope& scope, std::span<Object* const> roots) {
     for (const Assignment& assignment : scope) {
         Component* component = assignment.component.Get();
         if (!component) continue;
+        Spend(assignment.fields->size, *assignment.fields);
         Decoder decoder(resources, component->Owner(), roots);
         component->Class().Decode(*assignment.fields, decoder, component);
         assigned.push_back(assignment);
+    }
+}
+
+void ObjectBuilder::Spend(std::size_t parts, const DataNode& place) {
+    built += parts;
+    if (built > kMostParts) {
+        place.Refuse(
+            fmt::format("builds more than {} objects, components and values; do its templates multiply?", kMostParts));
     }
 }
 

@@ -37,11 +37,14 @@ private:
     void AddComponent(const DataNode& entry, Object& object, Scope& scope);
     void Remove(const DataNode& entry, Object& object);
     void Assign(const Scope& scope, std::span<Object* const> roots);
+    /// Counts what is built, and refuses at `place` past the bound.
+    void Spend(std::size_t parts, const DataNode& place);
     void Validate() const;
 
     Resources& resources;
     std::vector<const DataNode*> expanding;
     Scope assigned;
+    std::size_t built = 0;
 };
 
 }  // namespace engine

@@ -63,14 +63,14 @@ void JX_TextManager::Initialize() {
 }
 
 void JX_TextManager::LoadTextPack(std::string_view textPackID) {
-    const auto xml =
-        engine::GetResources().ReadFile(IsJapaneseEdition() ? "text/textdata_japanese.xml" : "text/textdata.xml");
+    const std::string_view file = IsJapaneseEdition() ? "text/textdata_japanese.xml" : "text/textdata.xml";
+    const auto xml = engine::GetResources().ReadFile(file);
     if (!xml) {
         engine::LogError("TextManager - Could not find resource textdata.xml");
         return;
     }
     const auto [entry, isNew] = textPacks.try_emplace(std::string(textPackID), std::string(textPackID));
-    if (ReadTextPack(*xml, entry->second)) {
+    if (ReadTextPack(*xml, file, entry->second)) {
         entry->second.LoadVoices();
     } else if (isNew) {
         textPacks.erase(entry);

@@ -40,10 +40,12 @@ constexpr PackOfTemplate kTemplateOfPack[] = {
     {"Ending", "NightLine", true},       {"Credits", "NightLine"},       {"Unlock", "NightLine", true}};
 
 std::vector<Text> ReadTexts(Audit& audit) {
+    constexpr std::string_view kFile = "text/textdata.xml";
     pugi::xml_document document;
-    const std::string xml = engine::GetResources().ReadFile("text/textdata.xml").value_or("");
-    if (const auto parsed = document.load_string(xml.c_str()); !parsed) {
-        audit.findings.push_back(fmt::format("text/textdata.xml: {}", parsed.description()));
+    const std::string xml = engine::GetResources().ReadFile(kFile).value_or("");
+    TextDataPlaces places(xml, kFile);
+    if (const auto parsed = document.load_buffer(xml.data(), xml.size()); !parsed) {
+        audit.findings.push_back(fmt::format("{}: {}", places.Of(parsed.offset), parsed.description()));
     }
     std::vector<Text> texts;
     for (const pugi::xpath_node& found : document.select_nodes("//TextPack/Text")) {
@@ -51,11 +53,18 @@ std::vector<Text> ReadTexts(Audit& audit) {
         Text& text = texts.emplace_back(Text{node.parent().child_value("TextPackID"), node.child_value("TextID")});
         text.isNarrated = node.attribute("narrated").as_bool(node.parent().attribute("narrated").as_bool());
         for (const pugi::xml_node element : node.children()) {
+            const Language language = GetLanguageFromString(element.name());
             std::string words = element.child_value();
+            if (language == Language::Error || words.empty()) continue;
+            if (!utf8::is_valid(words.begin(), words.end())) {
+                audit.findings.push_back(fmt::format("{}: {}: {} is not UTF-8", places.Of(node.offset_debug()),
+                                                     text.Describe(), engine::NameOf(language)));
+                // The game leaves the whole text out; the other rules may still read what can be read.
+                words = utf8::replace_invalid(words, '?');
+            }
             std::ranges::replace(words, '/', '\n');
-            if (!words.empty()) text.translations[GetLanguageFromString(element.name())] = std::move(words);
+            text.translations[language] = std::move(words);
         }
-        text.translations.erase(Language::Error);
     }
     return texts;
 }
@@ -74,7 +83,7 @@ void CheckWording(Audit& audit, const Text& text, const Fonts& fonts) {
             report("is missing");
             continue;
         }
-        for (const char32_t character : utf8::utf8to32(utf8::replace_invalid(words->second))) {
+        for (const char32_t character : utf8::utf8to32(words->second)) {
             if (character != '\n' && !fonts.at(language)->Has(character))
                 report(fmt::format("needs U+{:04X}, which the font lacks", unsigned{character}));
         }
