@@ -17,6 +17,8 @@
 struct JX_Profile {
     static constexpr const char* kEmptyName = "EMPTY";
     static constexpr const char* kNoTrophy = "A";
+    /// Where the story starts, and starts again once it is finished.
+    static constexpr int kFirstLevelNumber = 101;
 
     /// Makes the slot blank. The language, the control scheme and the volumes carry over to its next player.
     void Reset(TerrainColor defaultBrush, bool hasSeenInternetLanguage);
