@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks the format, and runs every test twice: as released, and under the sanitizers. Then
+# Installs what is missing, checks the format and what each folder includes, and runs every test twice: as released, and under the sanitizers. Then
 # replays the fuzzers' saved inputs.
 set -euo pipefail
 if (($#)); then
@@ -11,6 +11,7 @@ cd "$(dirname "$0")"
 scripts/install-packages.sh game tests
 find src tools tests bench \( -name '*.cpp' -o -name '*.h' \) -print0 |
     xargs -0 -n 50 -P "$(nproc)" clang-format --dry-run --Werror
+scripts/check-includes.sh
 
 unset DISPLAY WAYLAND_DISPLAY
 export SDL_AUDIODRIVER=dummy

@@ -49,6 +49,19 @@ function(target_source_folders target)
     target_sources(${target} PRIVATE ${sources})
 endfunction()
 
+# Lets a target and, with PUBLIC, its users include the given folders by their names ("engine/world.h"), and no other
+# folder of the checkout: each target gets an include root of its own that holds links to just those folders.
+function(target_include_folders target scope)
+    set(root ${PROJECT_BINARY_DIR}/include/${target})
+    file(MAKE_DIRECTORY ${root})
+    foreach(folder IN LISTS ARGN)
+        cmake_path(ABSOLUTE_PATH folder NORMALIZE)
+        cmake_path(GET folder FILENAME name)
+        file(CREATE_LINK ${folder} ${root}/${name} SYMBOLIC)
+    endforeach()
+    target_include_directories(${target} ${scope} ${root})
+endfunction()
+
 # Precompiles the library headers that nearly every source reads, and any others that are given.
 function(target_precompile_common_headers target)
     target_precompile_headers(${target} PRIVATE

@@ -21,12 +21,13 @@ namespace {
 constexpr engine::Resolution kWindowSize{1280, 720};
 constexpr int kOwnMappingBytes = 256 << 10;
 
-/// An installed game has its data in share/; one that is still in its build folder uses the checkout's.
+/// An installed game has its data in share/; one that is still in its build folder uses the checkout's sources and
+/// what that folder baked.
 engine::DataFolders FindData() {
     const std::string program = platform::ProgramFolder();
     const std::string installed = program + "../share/quillmoor";
     if (std::filesystem::exists(installed)) return {.sources = {installed + "/data"}, .baked = {installed + "/baked"}};
-    return {.sources = {program + "../../data"}, .baked = {program + "../baked"}};
+    return {.sources = {program + "../../data"}, .baked = {program + "baked"}};
 }
 
 void Run() {

@@ -19,7 +19,6 @@ using enum GameState;
 
 namespace {
 
-constexpr int kFirstLevelNumber = 101;
 constexpr int kEscapeClickId = 2;
 
 bool IsOneOf(GameState state, std::initializer_list<GameState> states) {
@@ -159,7 +158,7 @@ GameState JX_MenuManager::GetDefaultSelectLevelState() {
     const JX_GameWorldManager& world = *JX_GameWorldManager::Instance;
     const bool replaying = profiles.EventHappened(GameEvent::GameCleared) || world.challengeModeActivated;
     if (replaying && !profiles.EventHappened(GameEvent::AutoActivateChallengeModeAnimationDone)) {
-        profiles.UpdateSelectedProfileLevel(kFirstLevelNumber, true);
+        profiles.UpdateSelectedProfileLevel(JX_Profile::kFirstLevelNumber, true);
     }
 
     const int lastPlayed = profiles.GetSelectedProfileLastLevelPlayed();

@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
+#include "framework/long_frame_filter.h"
 #include "framework/manager.h"
 #include "hud/input/keyboard_input.h"
 #include "menus/game_state.h"
-#include "menus/long_frame_filter.h"
 #include "menus/social/rate_app.h"
 
 class JX_HudMenuBackgroundControllerMainMenu;

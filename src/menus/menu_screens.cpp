@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/core/vector_join.h"
 #include "framework/world/game_world_manager.h"
 #include "hud/hud_manager.h"
 #include "level/zezo/baby_zezo.h"
@@ -10,6 +11,8 @@
 #include "services/profiles/profile_manager.h"
 #include "services/text/text_manager.h"
 
+using engine::operator+;
+
 namespace {
 
 constexpr std::array kWorldMaps{GameState::SelectLevelMenuWorld01, GameState::SelectLevelMenuWorld02,
@@ -17,11 +20,6 @@ constexpr std::array kWorldMaps{GameState::SelectLevelMenuWorld01, GameState::Se
                                 GameState::SelectLevelMenuWorld05};
 constexpr const char* kMenuBackground = "MainMenu-Background";
 constexpr const char* kPauseBackground = "HudPauseBackground";
-
-Screen operator+(Screen first, const Screen& then) {
-    first.insert(first.end(), then.begin(), then.end());
-    return first;
-}
 
 /// For an element that something on the screen adds later.
 bool NotYet() {

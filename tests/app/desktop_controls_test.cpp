@@ -1,4 +1,5 @@
 #include "engine/io/input.h"
+#include "hud/hud_manager.h"
 #include "support/game_test.h"
 
 namespace {
@@ -41,6 +42,23 @@ TEST_F(DesktopControls, KeysAndTheirReleasesGoOnlyToAnOpenKeyboard) {
     Game().Push({.kind = Kind::KeyUp, .key = Key::Escape});
     Step();
     EXPECT_FALSE(input.WentUp(Key::Escape));
+}
+
+TEST_F(DesktopControls, OfTwoOppositeKeysTheLaterWins) {
+    Play("start PauseYard\nuntil ready");
+    JX_HudManager::Instance->SetHudMode(HudMode::Accelerometer);
+    const auto tiltAfter = [&](Key first, Key second) {
+        Game().Push({.kind = Kind::KeyDown, .key = first});
+        Step();
+        Game().Push({.kind = Kind::KeyDown, .key = second});
+        Step();
+        const float tilt = engine::GetInput().Acceleration().x;
+        for (const Key key : {first, second}) Game().Push({.kind = Kind::KeyUp, .key = key});
+        Step();
+        return tilt;
+    };
+    EXPECT_GT(tiltAfter(Key::Left, Key::D), 0);
+    EXPECT_LT(tiltAfter(Key::Right, Key::A), 0);
 }
 
 TEST_F(DesktopControls, LosingTheFocusLetsGoOfEverything) {

@@ -39,7 +39,7 @@ shrink_and_grow() {
 close() { kill $! && wait $!; }
 
 start
-until_saved '<name>[Ada]*</name>' give_name
+until_saved '<name>Ada</name>' give_name
 until_saved '<hudmode>AccelerometerWithJump<' choose_tilt
 shrink_and_grow
 xdotool keydown Right sleep 1 key space keyup Right
@@ -48,5 +48,5 @@ close
 start
 sleep 3
 close
-for kept in '<name>[Ada]*</name>' '<hudmode>AccelerometerWithJump<' StartedGame; do until_saved "$kept" true; done
+for kept in '<name>Ada</name>' '<hudmode>AccelerometerWithJump<' StartedGame; do until_saved "$kept" true; done
 ! grep '^error: ' "$XDG_DATA_HOME/errors" | grep -v XDG_RUNTIME_DIR

@@ -79,6 +79,17 @@ TEST_F(EnemiesTest, ACrawlaggarStartsAsItsSceneSays) {
     Play("until Foe is IceChase within 2\n until Foe is CrashMorphed within 2\n until Foe.x > 200 within 6");
 }
 
+TEST_F(EnemiesTest, ACrawlaggarChargingIntoAGreenWallTurnsWithoutACrash) {
+    Load(
+        "{template: Crawlaggar, name: Foe, at: [280, 80], "
+        "set: {JX_LogicCrawlaggar: {initialState: Chase, timeUntilStopChasing: 5}}}, "
+        "{template: AutoPaint, at: [150, 82], set: {JX_LogicAutoPaint: {col: Blue, quadWidth: 60}}}, "
+        "{template: AutoPaint, at: [130, 102], set: {JX_LogicAutoPaint: {col: Green, quadWidth: 10, quadHeight: 40}}}");
+    Play("until Foe is IceChase within 2");
+    for (int frame = 0; frame < 120 && Foe()->currentState == IceChase; ++frame) Step();
+    EXPECT_EQ(engine::NameOf(Foe()->currentState), engine::NameOf(Turn));
+}
+
 TEST_F(EnemiesTest, AShyphonithSkidsWhereItWouldTurnOnIce) {
     Load(
         "{template: Shyphonith, name: Foe, at: [760, 80]}, "

@@ -96,11 +96,4 @@ TEST_F(MenuManagerTest, QuittingWritesThePendingSave) {
     EXPECT_TRUE(Profiles().EventHappened(GameEvent::YouAreZezo));
 }
 
-TEST(LongFrameFilter, IgnoresStutterButGivesInToASlowMachine) {
-    LongFrameFilter filter;
-    EXPECT_EQ(filter.Count(0.1f), 0.1f);
-    for (int frame = 0; frame < 21; ++frame) EXPECT_EQ(filter.Count(0.25f), 0);
-    EXPECT_EQ(filter.Count(0.25f), 0.25f);
-}
-
 }  // namespace

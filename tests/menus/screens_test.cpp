@@ -99,6 +99,57 @@ TEST_F(Screens, OfAMinigamesPauseAreReachedAndLeft) {
             {"HudPauseMinigameResumeGame", Minigame}});
 }
 
+// Every screen whose way back needs no button pressed, in the menu, in a level's pause and in a minigame's pause. The
+// two that follow a minigame's end want one played out first.
+TEST_F(Screens, EachLeadsBackWhereItsBackKeyPoints) {
+    constexpr auto kMinigame = R"(objects: [{template: Level, set: {JX_LevelLoader: {startingGameState: Minigame}}},
+        {template: Room}, {template: StartPoint}, {template: MinigamePauseScreens}, {template: MinigameFinishScreen}])";
+    const struct {
+        std::string_view scene;
+        std::initializer_list<std::pair<GameState, GameState>> ways;
+    } places[] = {
+        {"Menu",
+         {{KeyboardInputProfileName, SelectProfileMenu},
+          {DeleteProfileConfirmation, SelectProfileMenu},
+          {KeyboardInputProfileNameFirstTime, MainMenu},
+          {SettingsMenu, MainMenu},
+          {SelectProfileMenu, MainMenu},
+          {ExtrasMenu, MainMenu},
+          {SelectControlsFirstTime, MainMenu},
+          {QualityOptions, SettingsMenu},
+          {SelectLanguage, SettingsMenu}}},
+        {"PauseYard",
+         {{PauseSettingsMenu, PauseMainMenu},
+          {PauseConfirmBackToMainMenu, PauseMainMenu},
+          {PauseConfirmResetLevel, PauseMainMenu},
+          {PauseQualityOptions, PauseSettingsMenu},
+          {SelectLanguagePause, PauseSettingsMenu},
+          {PauseHudPaletteConfirmResetLevel, Playing}}},
+        {kMinigame,
+         {{MinigamePause, Minigame},
+          {ConfirmPauseMinigameBackToMainMenu, MinigamePause},
+          {ConfirmPauseMinigameResetLevel, MinigamePause},
+          {PauseMinigameSettingsMenu, MinigamePause}}},
+    };
+    for (const auto& place : places) {
+        Restart();
+        if (place.scene.starts_with("objects")) {
+            LoadScene(std::string(place.scene));
+        } else {
+            Play(fmt::format("start {}", place.scene));
+        }
+        Play("until ready");
+        for (const auto& [from, to] : place.ways) {
+            SCOPED_TRACE(engine::NameOf(from));
+            JX_MenuManager::Instance->SetGameState(from);
+            Play("wait 0.1");
+            JX_MenuManager::Instance->OnESCAction();
+            Play("wait 0.1");
+            EXPECT_EQ(engine::NameOf(State()), engine::NameOf(to));
+        }
+    }
+}
+
 TEST_F(Screens, ResetFromThePauseReturnsToTheCheckPointOnce) {
     Play("start PauseYard\nuntil ready\ndown right\nuntil Zezo.x > 200\nup right");
     Tap({"HudPause", "HudPauseResetLevel", "ConfirmResetLevelYes"});

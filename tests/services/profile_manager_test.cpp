@@ -242,6 +242,18 @@ TEST_F(Profiles, PendingSavesAreWrittenOnPauseAndOnQuit) {
     EXPECT_EQ(OnDisk().level, 102);
 }
 
+// Each unlock on its own must ask for the save that the next pause or level change writes.
+TEST_F(Profiles, AnUnlockedExtraIsSaved) {
+    Manager().CreateProfile("Mo", 0);
+    Manager().SaveIfNeeded();
+    ASSERT_TRUE(Manager().SetUnlockedArtGalleryHappened(UnlockedArtGallery::HasUnlockedPage1Image02));
+    Manager().SaveIfNeeded();
+    EXPECT_TRUE(OnDisk().mUnlockedArtGallery.Has(UnlockedArtGallery::HasUnlockedPage1Image02));
+    ASSERT_TRUE(Manager().SetUnlockedMinigameHappened(UnlockedMinigames::HasUnlockedMinigame2));
+    Manager().SaveIfNeeded();
+    EXPECT_TRUE(OnDisk().mUnlockedMinigames.Has(UnlockedMinigames::HasUnlockedMinigame2));
+}
+
 TEST_F(Profiles, ADeletedPlayerLeavesNothingToTheSurvivor) {
     Manager().CreateProfile("Beginner", 0);
     Manager().CreateProfile("Veteran", 1);

@@ -1,7 +1,6 @@
-#include <algorithm>
-
 #include "enemies/walkers/logic_crawlaggar.h"
 #include "framework/graphics/graphics_sprite_with_multiple_atlas.h"
+#include "framework/logic/first_due_state.h"
 #include "framework/world/game_world_manager.h"
 #include "terrain/physics/physics_character.h"
 
@@ -199,8 +198,7 @@ bool JX_LogicCrawlaggar::IsDue(LogicState state) const {
 }
 
 std::optional<LogicState> JX_LogicCrawlaggar::FirstDue(std::initializer_list<LogicState> states) const {
-    const auto due = std::ranges::find_if(states, [this](LogicState state) { return IsDue(state); });
-    return due != states.end() ? std::optional(*due) : std::nullopt;
+    return FirstDueState({states.begin(), states.size()}, [this](LogicState state) { return IsDue(state); });
 }
 
 /// Whatever sweeps it off its feet.

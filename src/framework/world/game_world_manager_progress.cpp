@@ -6,9 +6,6 @@
 
 namespace {
 
-/// A finished story starts again here.
-constexpr int kFirstLevelNumber = 101;
-
 JX_ProfileManager& Profiles() {
     return *JX_ProfileManager::Instance;
 }
@@ -31,7 +28,7 @@ void JX_GameWorldManager::ApplyConsequences(GameEvent event) {
         case GetBlueColor: SetGameEventHappened(GetEraserColor); break;
         case GetYellowColor: JX_PhysicsManager::Instance->SetElectricityCanBeCut(true); break;
         case GameCleared:
-            Profiles().UpdateSelectedProfileLevel(kFirstLevelNumber, true);
+            Profiles().UpdateSelectedProfileLevel(JX_Profile::kFirstLevelNumber, true);
             SetGameEventHappened(UnlockedChallengeMode);
             if (!GetUnlockedOldSongs()) SetUnviewedSettings(SettingsUnviewedElements::HasViewedOldSongs);
             SetAchievement(Achievements::BEAT_STORY);
@@ -39,7 +36,7 @@ void JX_GameWorldManager::ApplyConsequences(GameEvent event) {
             Profiles().SaveMetaProfileData();
             break;
         case GameClearedInChallengeMode:
-            Profiles().UpdateSelectedProfileLevel(kFirstLevelNumber, true);
+            Profiles().UpdateSelectedProfileLevel(JX_Profile::kFirstLevelNumber, true);
             SetGameEventHappened(UnlockedNewBackground);
             SetAchievement(Achievements::BEAT_VOID);
             if (!EventHappened(UnlockedInternetLanguage)) {

@@ -71,7 +71,7 @@ void JX_HudBackgroundTexture::OnLateUpdate() {
 void JX_HudBackgroundTexture::StepFade() {
     const float target = isHiding ? 0 : 1;
     if (currentAlpha != target) {
-        if (engine::DeltaTime() > mTimeToWait) return SitOutLongFrame();
+        if (!longFrames.Counts(engine::DeltaTime())) return;
         SetAlpha(engine::MoveTowards(currentAlpha, target, FadeSpeed() * engine::DeltaTime()));
         if (currentAlpha != target) return;
     }
@@ -87,15 +87,8 @@ float JX_HudBackgroundTexture::FadeSpeed() const {
     return engine::TimeScale() == 0 ? 0 : transitionSpeed / engine::TimeScale();
 }
 
-void JX_HudBackgroundTexture::SitOutLongFrame() {
-    if (++mCurrentFrame <= mFramesToChangeTime) return;
-    mCurrentFrame = 0;
-    mTimeToWait += kLongFrameSeconds;
-}
-
 void JX_HudBackgroundTexture::ForgetLongFrames() {
-    mCurrentFrame = 0;
-    mTimeToWait = kLongFrameSeconds;
+    longFrames = LongFrameFilter(kLongFrameSeconds, LongFrames::PastLimit);
 }
 
 void JX_HudBackgroundTexture::SetAlpha(float alpha) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/long_frame_filter.h"
 #include "hud/elements/hud_element_textured.h"
 
 /// A curtain that fades in over the whole screen, in real time. Whoever needs cover shows it and waits for IsOpaque.
@@ -38,7 +39,6 @@ private:
     static constexpr float kLongFrameSeconds = 0.1f;
 
     void StepFade();
-    void SitOutLongFrame();
     void ForgetLongFrames();
     void SetAlpha(float alpha);
 
@@ -51,7 +51,5 @@ private:
     bool ignoreTimeScale = true;
 
     // A loading hitch must not make the fade jump, but a machine that is always slow must still get through it.
-    float mTimeToWait = kLongFrameSeconds;
-    int mCurrentFrame = 0;
-    int mFramesToChangeTime = 20;
+    LongFrameFilter longFrames{kLongFrameSeconds, LongFrames::PastLimit};
 };

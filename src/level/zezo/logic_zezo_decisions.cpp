@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "engine/core/vector_join.h"
 #include "framework/graphics/graphics_sprite_with_multiple_atlas.h"
+#include "framework/logic/first_due_state.h"
 #include "framework/world/game_world_manager.h"
 #include "level/zezo/logic_zezo.h"
 #include "terrain/physics/physics_character.h"
@@ -12,11 +14,7 @@ using enum LogicState;
 namespace {
 
 using States = std::vector<LogicState>;
-
-States operator+(States first, const States& then) {
-    first.insert(first.end(), then.begin(), then.end());
-    return first;
-}
+using engine::operator+;
 
 // States that cut another short as soon as they are due, most urgent first.
 const States kDeaths = {Die, DieByFalling};
@@ -110,8 +108,7 @@ bool JX_LogicZezo::IsDue(LogicState state) const {
 }
 
 std::optional<LogicState> JX_LogicZezo::FirstDue(std::span<const LogicState> states) const {
-    const auto due = std::ranges::find_if(states, [this](LogicState state) { return IsDue(state); });
-    return due == states.end() ? std::nullopt : std::optional(*due);
+    return FirstDueState(states, [this](LogicState state) { return IsDue(state); });
 }
 
 LogicState JX_LogicZezo::Decide() {

@@ -2,6 +2,7 @@
 
 #include "engine/graphics/material.h"
 #include "framework/camera/configuration_manager.h"
+#include "framework/long_frame_filter.h"
 #include "menus/achievements/achievement_icon.h"
 
 namespace {
@@ -25,7 +26,7 @@ void JX_HudAchievementUnlocked::OnLateUpdate() {
     if (!isAddedToHudManager || alpha == 0) return;
     if (elapsedTimeSinceAdded < timeUntilDisappear) {
         elapsedTimeSinceAdded += engine::DeltaTime();
-    } else if (engine::DeltaTime() < kLongFrameSeconds) {
+    } else if (!IsLongFrame(engine::DeltaTime(), kLongFrameSeconds)) {
         SetAlpha(std::max(alpha - diasappearSpeed * engine::DeltaTime(), 0.0f));
         ShowNext();
     }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "framework/long_frame_filter.h"
 #include "hud/elements/hud_button.h"
-#include "menus/long_frame_filter.h"
 
 namespace engine {
 class Renderer;

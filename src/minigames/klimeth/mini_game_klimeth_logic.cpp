@@ -1,5 +1,6 @@
 #include "minigames/klimeth/mini_game_klimeth_logic.h"
 
+#include "framework/long_frame_filter.h"
 #include "framework/messages.h"
 #include "hud/input/input_manager.h"
 #include "minigames/klimeth/logic_intro_klimeth.h"
@@ -67,7 +68,7 @@ void JX_MiniGameKlimethLogic::Steer() {
 
 void JX_MiniGameKlimethLogic::UpdateIntro() {
     const float before = mTimerIntro;
-    if (engine::DeltaTime() < kLongFrameSeconds) mTimerIntro += engine::DeltaTime();
+    if (!IsLongFrame(engine::DeltaTime(), kLongFrameSeconds)) mTimerIntro += engine::DeltaTime();
     const auto isTimeFor = [&](float moment) { return before <= moment && moment < mTimerIntro; };
 
     if (isTimeFor(introBoxTime1)) {

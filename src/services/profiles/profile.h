@@ -19,6 +19,8 @@ struct JX_Profile {
     static constexpr const char* kNoTrophy = "A";
     /// Past any screen that a player could choose.
     static constexpr float kMaxScreenPixels = 65536;
+    /// Where the story starts, and starts again once it is finished.
+    static constexpr int kFirstLevelNumber = 101;
 
     /// Makes the slot blank. The language, the control scheme and the volumes carry over to its next player.
     void Reset(TerrainColor defaultBrush, bool hasSeenInternetLanguage);

@@ -74,7 +74,7 @@ void JX_PhysicsManager::Describe(engine::Schema<JX_PhysicsManager>& schema) {
 void JX_PhysicsManager::Initialize() {
     JX_Manager::Initialize();
     streamer.InitTextureReaders();
-    mCurrentTimeToUpdatePhysics = maximumTimeToUpdatePhysics;
+    stepFrames = LongFrameFilter(maximumTimeToUpdatePhysics, LongFrames::PastLimit, mFramesToChangeTime);
 }
 
 void JX_PhysicsManager::InitializeLevel() {
@@ -105,7 +105,7 @@ void JX_PhysicsManager::Reset() {
     hasDeletedAllPaintingsThisFrame = hasDeletedAllPaintingsLastFrame = false;
     numberOfYellowIterationsThisFrame = 0;
     canUpdateBrownStuff = true;
-    mCurrentTimeToUpdatePhysics = maximumTimeToUpdatePhysics;
+    stepFrames.SetLimit(maximumTimeToUpdatePhysics);
 }
 
 void JX_PhysicsManager::LateReset() {

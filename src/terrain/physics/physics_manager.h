@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "framework/long_frame_filter.h"
 #include "framework/manager.h"
 #include "framework/quad.h"
 #include "terrain/electricity/pathfinding_module.h"
@@ -155,7 +156,6 @@ private:
 
     void StepLevel();
     void StepMinigame();
-    void NoteSkippedStep();
     void ResetAllCollisionsWithObjects();
     void UpdateSleepingObjects();
     void UpdateDisabledObjects();
@@ -183,9 +183,8 @@ private:
     int currentAccelerationModifierId = 0;
 
     bool debuggingPhysics = true;  // the profiler times each stage of the step
-    float mCurrentTimeToUpdatePhysics = 0;
-    int mCurrentFrames = 0;
-    int mFramesToChangeTime = 20;
+    int mFramesToChangeTime = LongFrameFilter::kLongFramesTolerated;
+    LongFrameFilter stepFrames;  // longer frames skip the step
 
     std::vector<TerrainPair> levelDisabledTerrainConnections;
     PaintStroke stroke;

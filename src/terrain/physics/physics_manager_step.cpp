@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr float kFrameLimitRaiseSeconds = 0.1f;
-
 /// False while the body waits for its piece to be read.
 bool HasKnownSurroundings(const JX_Physics& body) {
     return body.IsOnReadedTerrain() || body.IsNotOnTerrain();
@@ -36,23 +34,16 @@ void JX_PhysicsManager::UpdatePhysics() {
     for (BodyList* list : BodyLists()) list->Compact();
 
     const bool isLevel = JX_MenuManager::Instance->IsPlayingGameState();
-    if (isLevel || JX_MenuManager::Instance->GetGameState() == GameState::Minigame) {
-        if (engine::DeltaTime() > mCurrentTimeToUpdatePhysics) {
-            NoteSkippedStep();
-        } else if (isLevel) {
+    const bool isMinigame = JX_MenuManager::Instance->GetGameState() == GameState::Minigame;
+    // A long frame skips the step, though a device that is always slow gets its physics in the end.
+    if ((isLevel || isMinigame) && stepFrames.Counts(engine::DeltaTime())) {
+        if (isLevel) {
             StepLevel();
         } else {
             StepMinigame();
         }
     }
     numberOfYellowIterationsThisFrame = 0;
-}
-
-/// A device that is always slow must get its physics in the end.
-void JX_PhysicsManager::NoteSkippedStep() {
-    if (++mCurrentFrames <= mFramesToChangeTime) return;
-    mCurrentFrames = 0;
-    mCurrentTimeToUpdatePhysics += kFrameLimitRaiseSeconds;
 }
 
 void JX_PhysicsManager::StepLevel() {
