@@ -43,7 +43,7 @@ bool UsesSlider() {
 bool MayPaint() {
     using enum GameEvent;
     const auto has = [](GameEvent event) { return JX_ProfileManager::Instance->EventHappened(event); };
-    const bool isBaby = static_cast<bool>(JX_GameWorldManager::Instance->zezo.As<JX_BabyZezo>());
+    const bool isBaby = static_cast<bool>(JX_GameWorldManager::Instance->GetZezo().As<JX_BabyZezo>());
     constexpr std::array kInksOfAnyForm{GetBlueColor, GetEraserColor, GetRedColor, GetGreenColor, GetBrownColor};
     return !JX_MenuManager::Instance->doNotAddPalette &&
            (std::ranges::any_of(kInksOfAnyForm, has) || (has(GetYellowColor) && !isBaby));

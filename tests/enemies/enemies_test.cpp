@@ -97,7 +97,7 @@ TEST_F(EnemiesTest, OnlyFireKillsAKlimethAndItsLastBiteStillKills) {
     Load("{template: Klimeth, name: Foe, at: [320, 80]}", {240, 80});
     for (const Dying way : {Dying::Normal, Dying::Box, Dying::Smashed}) Kill(way);
     Play("until Foe is Attack within 3\n wait 0.1");
-    EXPECT_NE(World().zezo->currentState, Die);
+    EXPECT_NE(World().GetZezo()->currentState, Die);
     Kill(Dying::FireCocorain);
     Play("until Foe is Die within 0.1\n until Zezo is Die within 0.1");
 }
@@ -120,14 +120,14 @@ TEST_F(EnemiesTest, ASleeperIsSolidAgainAfterAReset) {
     Load("{template: ShyphonithSleeper, name: Foe, at: [360, 80]}");
     Play("until Foe is SleepInhale");
     World().ResetLevel();
-    EXPECT_TRUE(Foe()->physicsComponent->CanCollisionWith(*World().zezo->physicsComponent));
+    EXPECT_TRUE(Foe()->physicsComponent->CanCollisionWith(*World().GetZezo()->physicsComponent));
 }
 
 TEST_F(EnemiesTest, AShyphonithSeesTheZezoInItsNewForm) {
     Load("{template: ShyphonithSentry, name: Foe, at: [370, 80]}, {template: GrowUpTrigger, at: [70, 180]}", {70, 124},
          "zezoType: BabyZezo");
     Play("down right\n until Foe is Attack\n up right\n until Zezo is Die within 2");
-    EXPECT_EQ(World().currentZezoType, ZezoType::Zezo);
+    EXPECT_EQ(World().GetZezoType(), ZezoType::Zezo);
 }
 
 TEST_F(EnemiesTest, TheVoidWaitsInAPauseAndEndsAChaseThatRestartsPastTheLastRoom) {

@@ -34,7 +34,7 @@ TEST_F(Boot, CreatesThenInitialisesThenStartsTheManagersAndLoadsTheMenuBehindThe
     EXPECT_EQ(JX_GameWorldManager::Instance, world);
     EXPECT_TRUE(world->CanStartUpdating());
     EXPECT_TRUE(world->isMenuMode);
-    EXPECT_FALSE(world->zezo);
+    EXPECT_FALSE(world->GetZezo());
     EXPECT_FALSE(JX_HudLoading::Instance->IsClear());
 }
 
@@ -65,9 +65,9 @@ TEST_F(Boot, TheZezosFormFollowsTheVariantUntilTheBabyHasGrownUp) {
     EXPECT_EQ(world.GetZezoType(), ZezoType::BabyZezo);
     EXPECT_EQ(formAfterReload(), ZezoType::Zezo);
 
-    world.isTutorialLevel = false;
+    world.SetIsTutorialLevel(false);
     EXPECT_EQ(formAfterReload(), ZezoType::BabyZezo);
-    world.isTutorialLevel = false;
+    world.SetIsTutorialLevel(false);
     world.SetGameEventHappened(GameEvent::ClearedLevelWithBabyZezoTransform);
     EXPECT_EQ(formAfterReload(), ZezoType::Zezo);
 }

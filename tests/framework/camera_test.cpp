@@ -98,7 +98,7 @@ TEST_F(Cameras, TheVoidComesAndGoesWithTheModeThatTheCheckpointSaved) {
 
     World().SetCameraMode(CameraMode::CameraVoid, true);
     const auto chaser = engine::Find("VoidSprite");
-    World().SetCurrentCheckPoint(World().currentCheckPoint);
+    World().SetCurrentCheckPoint(World().GetCurrentCheckPoint());
     World().ResetLevel();
     Step();
     EXPECT_EQ(Camera().GetCameraMode(), CameraMode::CameraVoid);

@@ -44,7 +44,7 @@ TEST_F(WorldManager, ReturnsToTheLastCheckpointOnceTheCurtainIsDown) {
 
 TEST_F(WorldManager, PhysicsSkipsOneFrameAfterAResetAndStopsInAPause) {
     World().ResetLevel();
-    World().zezo->physicsComponent->SetPositionWithoutDetectingCollisions({100, 300, 0});
+    World().GetZezo()->physicsComponent->SetPositionWithoutDetectingCollisions({100, 300, 0});
     Step();
     EXPECT_EQ(World().GetZezoPosition().y, 300);
     Step(2);
@@ -61,17 +61,17 @@ TEST_F(WorldManager, PhysicsSkipsOneFrameAfterAResetAndStopsInAPause) {
 TEST_F(WorldManager, ALevelChangeLeavesOnlyWhatIsPersistentAndPilesNothingUp) {
     Reload();
     const auto objectCount = engine::RootObjects().size();
-    const auto oldZezo = World().zezo;
+    const auto oldZezo = World().GetZezo();
     const auto probe = Probe::Create("P");
     probe->Owner().KeepAcrossScenes();
     const auto particle = World().InitParticle(ParticleType::Ice, ParticleAnchor::MiddleCenter, {}, {}, 1);
-    World().StartCheckPointEffect(1, World().currentCheckPoint);
+    World().StartCheckPointEffect(1, World().GetCurrentCheckPoint());
 
     Reload();
     EXPECT_EQ(Probe::TakeJournal(), (Journal{"P.Step", "P.EndLevel"}));
     EXPECT_FALSE(probe);
     EXPECT_FALSE(oldZezo);
-    EXPECT_TRUE(World().zezo);
+    EXPECT_TRUE(World().GetZezo());
     EXPECT_FALSE(particle->IsActive());
     EXPECT_EQ(engine::RootObjects().size(), objectCount);
     TerrainColor zoneColor{};
@@ -99,24 +99,24 @@ TEST_F(WorldManager, TheVariantAndTheStoryDecideWhichObjectsALevelHas) {
     Play("until ready");
     World().ActivateChangeMode();
     Step(2);
-    EXPECT_FALSE(World().challengeModeActivated) << "not before the curtain is down";
+    EXPECT_FALSE(World().IsChallengeModeActivated()) << "not before the curtain is down";
     Step(180);
-    EXPECT_EQ(World().currentLevelFlag, LevelFlags::Challenge);
+    EXPECT_EQ(World().GetCurrentLevelFlags(), LevelFlags::Challenge);
     EXPECT_FALSE(engine::Find("NotInChallenge"));
     EXPECT_FALSE(engine::Find("ItsChild"));
     EXPECT_TRUE(engine::Find("OnceBlueAndRed"));
 
-    World().isTutorialLevel = true;
+    World().SetIsTutorialLevel(true);
     Reload();
-    EXPECT_EQ(World().currentLevelFlag, LevelFlags::AfterTutorial);
+    EXPECT_EQ(World().GetCurrentLevelFlags(), LevelFlags::AfterTutorial);
 }
 
 TEST_F(WorldManager, TheZezoSwapsBetweenTwoObjectsThatKeepTheirOwnSpeeds) {
-    const auto adult = World().zezo;
+    const auto adult = World().GetZezo();
     const Vec3 position = World().GetZezoPosition();
     const float adultSpeed = adult->physicsComponent->maxVelocityDefault.x;
     World().SetZezoType(ZezoType::BabyZezo);
-    const auto baby = World().zezo;
+    const auto baby = World().GetZezo();
     const float babySpeed = baby->physicsComponent->maxVelocityDefault.x;
     EXPECT_EQ(World().GetZezoPosition(), position);
     EXPECT_TRUE(World().IsZezoEnabled());
@@ -124,7 +124,7 @@ TEST_F(WorldManager, TheZezoSwapsBetweenTwoObjectsThatKeepTheirOwnSpeeds) {
 
     World().SetGodMode(true);
     World().SetZezoType(ZezoType::Zezo);
-    EXPECT_EQ(World().zezo, adult);
+    EXPECT_EQ(World().GetZezo(), adult);
     EXPECT_EQ(adult->physicsComponent->maxVelocityDefault.x, 3 * adultSpeed);
     EXPECT_EQ(baby->physicsComponent->maxVelocityDefault.x, babySpeed);
     World().SetGodMode(false);
@@ -132,7 +132,7 @@ TEST_F(WorldManager, TheZezoSwapsBetweenTwoObjectsThatKeepTheirOwnSpeeds) {
 
     World().SetGameEventHappened(GameEvent::ClearedLevelWithBabyZezoTransform);
     World().SetZezoType(ZezoType::BabyZezo);
-    EXPECT_EQ(World().zezo, adult);
+    EXPECT_EQ(World().GetZezo(), adult);
 }
 
 TEST_F(WorldManager, ParticlesAreReusedAtTheirOwnSizeAndPlacedByTheirAnchor) {

@@ -149,7 +149,7 @@ TEST_F(LevelFlowTest, TheExitGrantsItsRewardsBehindTheCurtainAndLoadsTheNextLeve
 TEST_F(LevelFlowTest, InChallengeModeTheExitRecordsTheLevelAndReturnsToTheMap) {
     AddFile("scenes/SelectLevel.yaml", "objects: []");
     Begin(kExit);
-    World().challengeModeActivated = true;
+    World().SetChallengeModeActivated(true);
     Play("down right\nuntil scene SelectLevel");
     EXPECT_TRUE(JX_ProfileManager::Instance->HasClearedLevelInChallengeMode(101));
     EXPECT_TRUE(World().HasToDoClearedInChallengeModeAnimation(101));

@@ -22,7 +22,7 @@ protected:
     }
 
     static JX_GameWorldManager& World() { return *JX_GameWorldManager::Instance; }
-    static JX_LogicZezo& Zezo() { return *World().zezo; }
+    static JX_LogicZezo& Zezo() { return *World().GetZezo(); }
     static JX_PhysicsCharacter& Body() { return *Zezo().physicsComponent; }
     static std::string Clip() {
         const Ref<Object> picture = Zezo().Owner().FindChild("ZezoSprite");

@@ -145,7 +145,7 @@ TEST_F(ZezoTest, TheBabyLeavesATrailOnlyWhileItMoves) {
 
 TEST_F(ZezoTest, TheSpareFormTakesOverOnlyAfterTheTransformation) {
     Begin("", kBaby);
-    const Ref<JX_LogicZezo> baby = World().zezo;
+    const Ref<JX_LogicZezo> baby = World().GetZezo();
     const Ref<Object> spare = World().CreateGameObject(engine::Template::Load("Zezo"));
     World().SetZezoEnabled(false, spare->GetComponent<JX_LogicZezo>());
     World().SetReusedZezo(spare, ZezoType::Zezo);

@@ -13,7 +13,7 @@ TEST_F(LevelButton, GivesTheInputBackAfterItsClearAnimation) {
     OpenAsReader();
     JX_GameWorldManager& world = *JX_GameWorldManager::Instance;
     Profiles().UpdateSelectedProfileLevel(600, false);
-    world.challengeModeActivated = true;
+    world.SetChallengeModeActivated(true);
     for (const auto& [name, level, othersCleared] : {Case{"WithoutSprite", 101, false}, Case{"Last", 508, true}}) {
         SCOPED_TRACE(name);
         if (othersCleared) Profiles().SetGameEventHappened(GameEvent::ClearedAllLevelsInChallengeModeExceptLast);

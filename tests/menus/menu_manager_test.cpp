@@ -26,11 +26,11 @@ TEST_F(MenuManagerTest, PauseScreensKeepTheWorldPausedAndRememberWhereItWas) {
     Menus().SetGameState(PauseSettingsMenu);
     Menus().OnESCAction();
     EXPECT_EQ(Menus().currentGameState, PauseMainMenu);
-    EXPECT_TRUE(World().isPaused);
+    EXPECT_TRUE(World().IsPaused());
 
     Menus().SetGameStateBeforePause();
     EXPECT_EQ(Menus().currentGameState, Playing);
-    EXPECT_FALSE(World().isPaused);
+    EXPECT_FALSE(World().IsPaused());
     EXPECT_TRUE(OnHud("HudPause"));
 }
 

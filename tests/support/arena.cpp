@@ -48,7 +48,7 @@ void Arena::Load(playtest::HeadlessGame& game, const Ground& ground) {
     for (int frame = 0; frame < kFramesToStartPlaying; ++frame) game.Step();
 
     JX_GameWorldManager::Instance->SetZezoEnabled(false);
-    JX_GameWorldManager::Instance->zezo->GetZezoPhysics()->SetCanMove(false);
+    JX_GameWorldManager::Instance->GetZezo()->GetZezoPhysics()->SetCanMove(false);
 }
 
 void Arena::Paint(TerrainColor color, Vec2 min, Vec2 max) {

@@ -236,7 +236,7 @@ LogicState JX_LogicVoidSprite::GatherSpeed() {
 
 void JX_LogicVoidSprite::AdjustChaseSpeed() {
     const float change = engine::DeltaTime() * voidStartToChaseSpeed;
-    const auto zezo = JX_GameWorldManager::Instance->zezo;
+    const auto zezo = JX_GameWorldManager::Instance->GetZezo();
     if (zezoSpeedModeActivated && zezo) {
         // In real time, so that it catches up during slow motion too.
         if (engine::TimeScale() != 0) currentVoidCameraSpeed += change / engine::TimeScale();
@@ -260,7 +260,7 @@ LogicState JX_LogicVoidSprite::UnlessEating(LogicState next) {
 }
 
 bool JX_LogicVoidSprite::ChangeToVoidEatScreenState() {
-    const auto zezo = JX_GameWorldManager::Instance->zezo;
+    const auto zezo = JX_GameWorldManager::Instance->GetZezo();
     if (!zezo || endLevel || IsLoadingLevel()) return true;
     return zezo->currentState == Die || zezo->currentState == DieByFalling || zezo->currentState == Disactivated;
 }

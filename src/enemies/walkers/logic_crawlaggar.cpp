@@ -218,7 +218,7 @@ bool JX_LogicCrawlaggar::IsNudgedFromBehind() const {
 }
 
 bool JX_LogicCrawlaggar::HasCollidedWithZezo() const {
-    const auto zezo = JX_GameWorldManager::Instance->zezo;
+    const auto zezo = JX_GameWorldManager::Instance->GetZezo();
     return zezo && physicsComponent->HasCollidedWithObject(zezo->physicsComponent);
 }
 
@@ -228,7 +228,7 @@ bool JX_LogicCrawlaggar::HasCollidedWithZezoFront() const {
 }
 
 void JX_LogicCrawlaggar::KillZezo() {
-    JX_GameWorldManager::Instance->zezo->Owner().SendUpwards(msg::KillIt, Dying::Normal);
+    JX_GameWorldManager::Instance->GetZezo()->Owner().SendUpwards(msg::KillIt, Dying::Normal);
 }
 
 void JX_LogicCrawlaggar::KillZezoIfCollided() const {

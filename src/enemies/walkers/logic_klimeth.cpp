@@ -96,7 +96,7 @@ LogicState JX_LogicKlimeth::Graze(LogicState next) {
 }
 
 void JX_LogicKlimeth::SeizeZezo() {
-    JX_LogicZezo& zezo = *JX_GameWorldManager::Instance->zezo;
+    JX_LogicZezo& zezo = *JX_GameWorldManager::Instance->GetZezo();
     if (zezo.physicsComponent->IsGrounded()) {
         zezo.Paralize();
     } else {
@@ -110,7 +110,7 @@ LogicState JX_LogicKlimeth::DecideBite() {
     const LogicState next = FirstDue({Die, DieByFalling}).value_or(WhenClipEnds(Walk));
     // Nothing but death frees a seized Zezo, so a bite that is cut short must still kill.
     const bool jawsAreShut = sprite->GetCurrentFrame() >= killZezoFrame || next != Attack;
-    if (jawsAreShut && JX_GameWorldManager::Instance->zezo->currentState != Die) KillZezo();
+    if (jawsAreShut && JX_GameWorldManager::Instance->GetZezo()->currentState != Die) KillZezo();
     return next;
 }
 

@@ -242,7 +242,7 @@ void JX_LogicShyphonith::UpdateProbe() {
 
 /// The target is named afresh, since the Zezo gets another body when it changes form.
 void JX_LogicShyphonith::ProbeForZezo() {
-    const auto zezo = JX_GameWorldManager::Instance->zezo;
+    const auto zezo = JX_GameWorldManager::Instance->GetZezo();
     if (!zezo) return;
     probe->SetProbeParameters(physicsComponent->Owner(), zezo->physicsComponent);
     probe->UpdateProbe();

@@ -21,7 +21,7 @@ namespace {
 constexpr double kTabletInches = 3.1;
 
 bool IsWorldPaused() {
-    return JX_GameWorldManager::Instance && JX_GameWorldManager::Instance->isPaused;
+    return JX_GameWorldManager::Instance && JX_GameWorldManager::Instance->IsPaused();
 }
 
 template <class VoidObject>

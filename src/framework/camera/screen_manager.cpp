@@ -144,7 +144,7 @@ void JX_ScreenManager::UpdateCurrentScreen() {
     auto& camera = *JX_GameCamera::Instance;
     const GameState state = JX_MenuManager::Instance->currentGameState;
     if (state != GameState::Playing && state != GameState::PauseQualityOptions) return;
-    if (camera.cameraMode != CameraMode::CameraNormal || !currentScreen || !world.zezo) return;
+    if (camera.cameraMode != CameraMode::CameraNormal || !currentScreen || !world.GetZezo()) return;
 
     const auto newScreen = currentScreen->CalculateCurrentScreen(world.GetZezoPosition());
     if (newScreen != currentScreen) {

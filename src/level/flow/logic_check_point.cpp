@@ -144,7 +144,7 @@ Vec3 JX_LogicCheckPoint::GetRespawnPosition() const {
 
 void JX_LogicCheckPoint::RespawnZezo() {
     World().SetZezoType(zezoTypeWhenSaved);
-    JX_LogicZezo& zezo = *World().zezo;
+    JX_LogicZezo& zezo = *World().GetZezo();
     JX_PhysicsCharacter& body = *zezo.physicsComponent;
     zezo.SetInitialPosition({Vec2(GetRespawnPosition()), World().zezoZ});
     body.SetNextMovement(startLookingRightAfterReset ? MoveDirection::Right : MoveDirection::Left, 0);

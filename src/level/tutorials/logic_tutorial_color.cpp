@@ -196,9 +196,9 @@ void JX_LogicTutorialColor::GiveColor() {
     JX_MenuManager::Instance->doNotAddPalette = false;
     if (!(skipFirst && skipSecond && Palette().GetIsFolded())) Palette().SetShowFoldedPaletteState(!skipFirst);
 
-    world.zezo->zezoAura->SetColor(tutorialColor);
-    world.zezo->zezoAura->ForceToTargetColor();
-    world.zezo->Stop();
+    world.GetZezo()->zezoAura->SetColor(tutorialColor);
+    world.GetZezo()->zezoAura->ForceToTargetColor();
+    world.GetZezo()->Stop();
     RestrictControl(Step00);
 }
 

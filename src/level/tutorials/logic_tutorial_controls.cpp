@@ -97,7 +97,7 @@ void JX_LogicTutorialControls::SetupTutorial() {
     if (mode == HudMode::OneFingerLeft || mode == HudMode::OneFingerRight) return;
 
     const bool isGiven = HasBeenActivated() && (isEnabled || mode == HudMode::Accelerometer);
-    Allow(*JX_GameWorldManager::Instance->zezo, isGiven);
+    Allow(*JX_GameWorldManager::Instance->GetZezo(), isGiven);
     if (boxStatic) isGiven ? boxStatic->Disable() : boxStatic->Enable();
     if (!isGiven) return Withhold();
     phase == Phase::Active ? Teach() : EndTeaching();

@@ -13,7 +13,7 @@ namespace {
 constexpr Vec3 kAuraOffset{0, 0, 0.2f};
 
 bool IsGodMode() {
-    return JX_GameWorldManager::Instance->godModeActivated;
+    return JX_GameWorldManager::Instance->IsGodModeActivated();
 }
 
 }  // namespace
@@ -69,7 +69,7 @@ void JX_LogicZezo::Reset() {
     inputMoveDirection = autoMoveDirection = MoveDirection::Stop;
     currentTimeToPressJumpBeforeLand = currentIdleTimeBeforeAlternateIdle = 0;
 
-    const LevelTemperature temperature = JX_GameWorldManager::Instance->levelTemperature;
+    const LevelTemperature temperature = JX_GameWorldManager::Instance->GetLevelTemperature();
     doIdleHot = temperature == LevelTemperature::Hot;
     doIdleCold = temperature == LevelTemperature::VeryCold;
 

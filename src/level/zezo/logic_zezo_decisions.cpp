@@ -72,14 +72,14 @@ std::span<const LogicState> InterruptionsOf(LogicState state) {
 }
 
 bool IsCold() {
-    const LevelTemperature temperature = JX_GameWorldManager::Instance->levelTemperature;
+    const LevelTemperature temperature = JX_GameWorldManager::Instance->GetLevelTemperature();
     return temperature == LevelTemperature::Cold || temperature == LevelTemperature::VeryCold;
 }
 
 }  // namespace
 
 LogicState JX_LogicZezo::UpdateState() {
-    if (JX_GameWorldManager::Instance->godModeActivated) isDead = false;
+    if (JX_GameWorldManager::Instance->IsGodModeActivated()) isDead = false;
     if (currentState == StickedLoop && jumpButtonPressed) physicsComponent->UnStick();
 
     const std::optional<LogicState> interruption = FirstDue(InterruptionsOf(currentState));

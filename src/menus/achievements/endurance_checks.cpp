@@ -21,7 +21,7 @@ JX_GameWorldManager& World() {
 
 bool IsPlayingChallenge() {
     const GameState state = JX_MenuManager::Instance->currentGameState;
-    return World().challengeModeActivated && (state == GameState::Playing || state == GameState::LoadingPlayMode);
+    return World().IsChallengeModeActivated() && (state == GameState::Playing || state == GameState::LoadingPlayMode);
 }
 
 }  // namespace
@@ -40,8 +40,8 @@ void CheckForAchievementVoidIsHard::InitializeLevel() {
 }
 
 void CheckForAchievementVoidIsHard::Update() {
-    if (!IsPlayingChallenge() || !World().zezo) return;
-    const LogicState state = World().zezo->currentState;
+    if (!IsPlayingChallenge() || !World().GetZezo()) return;
+    const LogicState state = World().GetZezo()->currentState;
     zezoWasKilled |= state == LogicState::Die || state == LogicState::DieByFalling;
 }
 
@@ -74,8 +74,8 @@ void CheckForAchievementAgainstTheCurrent::InitializeLevel() {
 }
 
 void CheckForAchievementAgainstTheCurrent::Update() {
-    if (!World().zezo) return;
-    const Ref<JX_Physics> body = World().zezo->GetZezoPhysics();
+    if (!World().GetZezo()) return;
+    const Ref<JX_Physics> body = World().GetZezo()->GetZezoPhysics();
     if (body->isStickedFloor || body->IsStickedNotFloor()) return;
     const bool isInWind = std::ranges::any_of(
         vaccumoreTriggers, [&](Ref<JX_PhysicsTrigger> wind) { return wind && wind->IsInsideTrigger(body); });

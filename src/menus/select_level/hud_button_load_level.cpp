@@ -67,7 +67,7 @@ void JX_HudButtonLoadLevel::SetLevelState() {
     }
 
     SetTextColor(textColor);
-    if (!world.challengeModeActivated) {
+    if (!world.IsChallengeModeActivated()) {
         ShowOpen("NormalNormal", false);
     } else if (IsClearedChallenge() && world.HasToDoClearedInChallengeModeAnimation(levelNumber)) {
         ShowOpen("TouchedNormal", true);
@@ -77,7 +77,7 @@ void JX_HudButtonLoadLevel::SetLevelState() {
     } else if (isLast && world.hasToDoUnclockLastLevelAnimation) {
         ShowLocked();
         BeginCeremony(Ceremony::AwaitingUnlock);
-    } else if (isLast && (!HasEarnedLastChallenge() || world.doClearedLevelInChallengeModeAnimation)) {
+    } else if (isLast && (!HasEarnedLastChallenge() || world.IsDoingClearedLevelInChallengeModeAnimation())) {
         ShowLocked();
     } else {
         ShowOpen("NormalNormal", true);
@@ -115,7 +115,7 @@ void JX_HudButtonLoadLevel::AnimateHeld(bool held) {
 }
 
 bool JX_HudButtonLoadLevel::IsClearedChallenge() const {
-    return JX_GameWorldManager::Instance->challengeModeActivated &&
+    return JX_GameWorldManager::Instance->IsChallengeModeActivated() &&
            JX_ProfileManager::Instance->HasClearedLevelInChallengeMode(levelNumber);
 }
 

@@ -58,9 +58,9 @@ void JX_CutScene::EndCutScene() {
 
 void JX_CutScene::DismissZezo() {
     JX_GameWorldManager& world = *JX_GameWorldManager::Instance;
-    if (!world.zezo) return;
+    if (!world.GetZezo()) return;
     world.SetZezoEnabled(false);
-    world.zezo->zezoAura->SetColor(TerrainColor::Black);
+    world.GetZezo()->zezoAura->SetColor(TerrainColor::Black);
 }
 
 void JX_CutScene::PhysicsTriggerEnter(Ref<JX_Physics> body) {

@@ -35,7 +35,7 @@ LogicState JX_CutSceneStoryTelling::UpdateState() {
 
 void JX_CutSceneStoryTelling::ChangeState(LogicState state) {
     JX_GameWorldManager& world = *JX_GameWorldManager::Instance;
-    const auto zezo = world.IsZezoEnabled() ? world.zezo : nullptr;
+    const auto zezo = world.IsZezoEnabled() ? world.GetZezo() : nullptr;
     switch (state) {
         case Idle:
             OpenPack(storyTellingTextPackId);

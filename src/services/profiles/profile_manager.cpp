@@ -41,7 +41,7 @@ void CaptureSettings(JX_Profile& profile) {
 void ApplySettings(const JX_Profile& profile) {
     JX_TextManager::Instance->SetSelectedLanguage(profile.selectedLanguage);
     JX_HudManager::Instance->SetHudMode(profile.hudMode);
-    JX_GameWorldManager::Instance->challengeModeActivated = profile.challengeModeActivated;
+    JX_GameWorldManager::Instance->SetChallengeModeActivated(profile.challengeModeActivated);
     JX_GameWorldManager::Instance->currentProfileTimePlayed = profile.timePlayed;
     JX_AudioManager::Instance->SetVoiceVolume(profile.voiceVolume);
     JX_AudioManager::Instance->SetFXVolume(profile.fxVolume);
@@ -147,7 +147,7 @@ void JX_ProfileManager::DeleteProfile(int profileSlot) {
     const auto survivor = FirstUsableSlot();
     if (!survivor) {
         selectedProfile = FirstEmptySlot();
-        JX_GameWorldManager::Instance->challengeModeActivated = false;
+        JX_GameWorldManager::Instance->SetChallengeModeActivated(false);
     } else if (*survivor == selectedProfile) {
         WriteMetaProfile();
     } else {

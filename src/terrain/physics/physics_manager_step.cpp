@@ -26,7 +26,7 @@ bool Overlap(const JX_Physics& a, const JX_Physics& b) {
 }
 
 Ref<JX_Physics> ZezoBody() {
-    const Ref<JX_LogicZezo> zezo = JX_GameWorldManager::Instance->zezo;
+    const Ref<JX_LogicZezo> zezo = JX_GameWorldManager::Instance->GetZezo();
     return zezo ? zezo->GetZezoPhysics() : nullptr;
 }
 

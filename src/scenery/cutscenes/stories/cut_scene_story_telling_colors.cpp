@@ -24,7 +24,7 @@ using enum LogicState;
 namespace {
 
 JX_LogicZezo& Zezo() {
-    return *JX_GameWorldManager::Instance->zezo;
+    return *JX_GameWorldManager::Instance->GetZezo();
 }
 
 void SetControlsShown(bool shown) {
