@@ -256,7 +256,7 @@ void JX_MenuManager::OnESCAction() {
 
 bool JX_MenuManager::GoBack() {
     if (const int world = WorldOfMap(currentGameState)) {
-        if (JX_BrushManager::Instance->mMouseVisible) Click(fmt::format("SelectLevelBackToMainMenu{}", world));
+        if (JX_BrushManager::Instance->IsMouseVisisble()) Click(fmt::format("SelectLevelBackToMainMenu{}", world));
     } else if (currentGameState == GameState::Achievements) {
         Click("AchievementsBackToMainMenu");
     } else if (currentGameState == ArtGallery) {

@@ -33,11 +33,11 @@ bool IsDebugging() {
 }
 
 bool UsesJumpButton() {
-    return JX_HudManager::Instance->selectedHudMode != HudMode::Accelerometer;
+    return JX_HudManager::Instance->GetHudMode() != HudMode::Accelerometer;
 }
 
 bool UsesSlider() {
-    return UsesJumpButton() && JX_HudManager::Instance->selectedHudMode != HudMode::AccelerometerWithJump;
+    return UsesJumpButton() && JX_HudManager::Instance->GetHudMode() != HudMode::AccelerometerWithJump;
 }
 
 bool MayPaint() {
@@ -50,11 +50,11 @@ bool MayPaint() {
 }
 
 bool HasOldSongs() {
-    return JX_ProfileManager::Instance->unlockedOldSongs;
+    return JX_ProfileManager::Instance->GetUnlockedOldSongs();
 }
 
 bool HasInternetLanguage() {
-    return JX_TextManager::Instance->hasUnlockedInternetLanguage;
+    return JX_TextManager::Instance->HasUnlockedInternetLanguage();
 }
 
 bool HasRoomForProfiles() {

@@ -97,7 +97,7 @@ TEST_F(EnemiesTest, OnlyFireKillsAKlimethAndItsLastBiteStillKills) {
     Load("{template: Klimeth, name: Foe, at: [320, 80]}", {240, 80});
     for (const Dying way : {Dying::Normal, Dying::Box, Dying::Smashed}) Kill(way);
     Play("until Foe is Attack within 3\n wait 0.1");
-    EXPECT_NE(World().GetZezo()->currentState, Die);
+    EXPECT_NE(World().GetZezo()->GetCurrentState(), Die);
     Kill(Dying::FireCocorain);
     Play("until Foe is Die within 0.1\n until Zezo is Die within 0.1");
 }
@@ -107,7 +107,7 @@ TEST_F(EnemiesTest, AShyphonithThatIsStuckInMidAttackRecoversOrDies) {
         Load("{template: ShyphonithSentry, name: Foe, at: [360, 80]}", {200, 80});
         Play("until Foe is Attack");
         JX_PhysicsCharacter& body = *Foe()->physicsComponent;
-        body.canMove = false;
+        body.SetCanMove(false);
         body.isStickedToRight = true;
         Play("until Foe is StickedLoop within 0.1");
         if (isKilled) Kill(Dying::Normal);
@@ -120,7 +120,7 @@ TEST_F(EnemiesTest, ASleeperIsSolidAgainAfterAReset) {
     Load("{template: ShyphonithSleeper, name: Foe, at: [360, 80]}");
     Play("until Foe is SleepInhale");
     World().ResetLevel();
-    EXPECT_TRUE(Foe()->physicsComponent->CanCollisionWith(*World().GetZezo()->physicsComponent));
+    EXPECT_TRUE(Foe()->physicsComponent->CanCollisionWith(*World().GetZezo()->GetZezoPhysics()));
 }
 
 TEST_F(EnemiesTest, AShyphonithSeesTheZezoInItsNewForm) {

@@ -42,12 +42,12 @@ TEST_F(Boot, TheSplashLeadsToTheMenuWhichPicksTheLanguageOnce) {
     Restart({.systemLanguage = "German"});
     AddMenu();
     Play("start Splash\nuntil state MainMenu within 1");
-    EXPECT_EQ(JX_TextManager::Instance->selectedLanguage, Language::German);
+    EXPECT_EQ(JX_TextManager::Instance->GetSelectedLanguage(), Language::German);
 
     JX_TextManager::Instance->SetSelectedLanguage(Language::Polish);
     JX_GameWorldManager::Instance->LoadLevel("Menu", false);
     Step(2);
-    EXPECT_EQ(JX_TextManager::Instance->selectedLanguage, Language::Polish);
+    EXPECT_EQ(JX_TextManager::Instance->GetSelectedLanguage(), Language::Polish);
 
     for (const char* name : {"Portuguese", "ChineseSimplified", "Internet", "Error"}) {
         EXPECT_EQ(JX_LevelLoader::GetLanguageBySystemLanguage(name), Language::English) << name;

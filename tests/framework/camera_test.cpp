@@ -40,7 +40,7 @@ TEST_F(Cameras, GlidesIntoTheNextRoomAndWaitsOutAPause) {
     PutZezoAt(500);
     Step();
     ASSERT_TRUE(Screens().HasChangedScreen());
-    EXPECT_EQ(Screens().lastScreen->id, 0);
+    EXPECT_EQ(Screens().GetLastScreen()->id, 0);
     Step(15);
     EXPECT_NEAR(At().x, 320 + 400 * 0.625f, 0.1f);
 

@@ -37,14 +37,14 @@ TEST_F(WorldManager, ReturnsToTheLastCheckpointOnceTheCurtainIsDown) {
     Step(2);
     Play("expect Zezo.x < 480\nuntil Zezo.x > 1440 within 3");
     EXPECT_EQ(World().GetZezoPosition().x, checkPoint->GetRespawnPosition().x);
-    EXPECT_EQ(Screens().currentScreen->id, 2);
+    EXPECT_EQ(Screens().GetCurrentScreen()->id, 2);
     EXPECT_FALSE(Camera().IsTransitioning());
     Play("until ready");
 }
 
 TEST_F(WorldManager, PhysicsSkipsOneFrameAfterAResetAndStopsInAPause) {
     World().ResetLevel();
-    World().GetZezo()->physicsComponent->SetPositionWithoutDetectingCollisions({100, 300, 0});
+    World().GetZezo()->GetZezoPhysics()->SetPositionWithoutDetectingCollisions({100, 300, 0});
     Step();
     EXPECT_EQ(World().GetZezoPosition().y, 300);
     Step(2);
@@ -114,10 +114,10 @@ TEST_F(WorldManager, TheVariantAndTheStoryDecideWhichObjectsALevelHas) {
 TEST_F(WorldManager, TheZezoSwapsBetweenTwoObjectsThatKeepTheirOwnSpeeds) {
     const auto adult = World().GetZezo();
     const Vec3 position = World().GetZezoPosition();
-    const float adultSpeed = adult->physicsComponent->maxVelocityDefault.x;
+    const float adultSpeed = adult->GetZezoPhysics()->maxVelocityDefault.x;
     World().SetZezoType(ZezoType::BabyZezo);
     const auto baby = World().GetZezo();
-    const float babySpeed = baby->physicsComponent->maxVelocityDefault.x;
+    const float babySpeed = baby->GetZezoPhysics()->maxVelocityDefault.x;
     EXPECT_EQ(World().GetZezoPosition(), position);
     EXPECT_TRUE(World().IsZezoEnabled());
     EXPECT_FALSE(adult->Owner().IsActive());
@@ -125,8 +125,8 @@ TEST_F(WorldManager, TheZezoSwapsBetweenTwoObjectsThatKeepTheirOwnSpeeds) {
     World().SetGodMode(true);
     World().SetZezoType(ZezoType::Zezo);
     EXPECT_EQ(World().GetZezo(), adult);
-    EXPECT_EQ(adult->physicsComponent->maxVelocityDefault.x, 3 * adultSpeed);
-    EXPECT_EQ(baby->physicsComponent->maxVelocityDefault.x, babySpeed);
+    EXPECT_EQ(adult->GetZezoPhysics()->maxVelocityDefault.x, 3 * adultSpeed);
+    EXPECT_EQ(baby->GetZezoPhysics()->maxVelocityDefault.x, babySpeed);
     World().SetGodMode(false);
     Play("down right\nuntil Zezo.x > 300 within 5");
 
@@ -169,7 +169,7 @@ TEST_F(WorldManager, ANewEventBringsItsConsequences) {
     EXPECT_TRUE(World().GetUnlockedOldSongs());
     EXPECT_TRUE(World().UnviewedSettingsHappened(SettingsUnviewedElements::HasViewedOldSongs));
     EXPECT_TRUE(World().UnviewedSettingsHappened(SettingsUnviewedElements::HasViewedInternetLanguage));
-    EXPECT_TRUE(JX_TextManager::Instance->hasUnlockedInternetLanguage);
+    EXPECT_TRUE(JX_TextManager::Instance->HasUnlockedInternetLanguage());
     EXPECT_FALSE(World().EventHappened(HasShownUnlockedInternetLanguageLabel));
 }
 
@@ -179,7 +179,7 @@ TEST_F(WorldManager, ThePaletteOrderWrapsAtTheNewestInk) {
     World().SetGameEventHappened(GameEvent::GetBrownColor);
     for (const auto& [previous, chosen, next] :
          {std::array{Brown, Blue, Green}, {Blue, Green, Brown}, {Green, Brown, Blue}}) {
-        JX_HudPalette::Instance->choosenColor = chosen;
+        JX_HudPalette::Instance->SetColor(chosen);
         EXPECT_EQ(World().GetPreviousColor(), previous);
         EXPECT_EQ(World().GetNextColor(), next);
     }

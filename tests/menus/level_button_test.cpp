@@ -23,9 +23,9 @@ TEST_F(LevelButton, GivesTheInputBackAfterItsClearAnimation) {
                 fmt::format("{}: {{components: {{JX_HudButtonLoadLevel: {{levelNumber: {}}}}}}}", name, level));
         engine::Instantiate(engine::Template::Load(name));
         JX_HudManager::Instance->AddHudElement(name);
-        EXPECT_TRUE(JX_HudManager::Instance->blockHud);
+        EXPECT_TRUE(JX_HudManager::Instance->IsHudBlocked());
         Play("wait 1");
-        EXPECT_FALSE(JX_HudManager::Instance->blockHud);
+        EXPECT_FALSE(JX_HudManager::Instance->IsHudBlocked());
         Play("expect ready");
     }
 }

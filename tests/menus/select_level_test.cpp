@@ -102,7 +102,7 @@ TEST_F(SelectLevel, ChallengeModeSwitchesItselfOnOnceAndThenObeysItsButton) {
     OpenMap("story-told");
     const auto world = JX_GameWorldManager::Instance;
     Play("wait 1.5");
-    EXPECT_TRUE(JX_HudManager::Instance->blockHud);
+    EXPECT_TRUE(JX_HudManager::Instance->IsHudBlocked());
     EXPECT_FALSE(world->IsChallengeModeActivated());
     Play("until event AutoActivateChallengeModeAnimationDone within 3\nexpect ready");
     EXPECT_EQ(Seals(1), "**xxxxxxo");

@@ -26,8 +26,6 @@ public:
     /// Shown or fading in.
     bool IsActive() const { return !isHiding && !hidden; }
 
-    int skipThisFrame = 0;
-
 protected:
     /// Alpha for each second of game time.
     virtual float FadeSpeed() const;
@@ -54,4 +52,6 @@ private:
     float mTimeToWait = kLongFrameSeconds;
     int mCurrentFrame = 0;
     int mFramesToChangeTime = 20;
+
+    int skipThisFrame = 0;
 };

@@ -75,7 +75,7 @@ void JX_LogicChangeLevel::ForceChangeLevel() {
 
 void JX_LogicChangeLevel::DoChangeLevel() {
     JX_GameWorldManager& world = *JX_GameWorldManager::Instance;
-    if (JX_TextManager::Instance->selectedLanguage == Language::Internet && !world.IsChallengeModeActivated()) {
+    if (JX_TextManager::Instance->GetSelectedLanguage() == Language::Internet && !world.IsChallengeModeActivated()) {
         world.SetAchievement(Achievements::SECRET_LANGUAGE);
     }
 

@@ -83,11 +83,11 @@ void JX_LogicZezoAutomaticActionsTrigger::DirectZezo() const {
 
 void JX_LogicZezoAutomaticActionsTrigger::DirectCamera() {
     JX_GameCamera& camera = *JX_GameCamera::Instance;
-    if (changeCameraMode && camera.cameraMode != cameraMode) {
+    if (changeCameraMode && camera.GetCameraMode() != cameraMode) {
         camera.ChangeCameraMode(cameraMode, true);
         if (cameraMode == CameraMode::CameraVoid) StartChase();
     }
-    if (camera.cameraMode == CameraMode::CameraVoid) {
+    if (camera.GetCameraMode() == CameraMode::CameraVoid) {
         camera.SetChaseSpeedEqualToZezoMaxWalkSpeed(setChaseSpeedEqualToZezoMaxWalkSpeed);
     }
 }

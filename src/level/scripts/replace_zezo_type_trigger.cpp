@@ -35,8 +35,8 @@ void JX_ReplaceZezoTypeTrigger::OnUpdateActivated() {
 
 bool JX_ReplaceZezoTypeTrigger::TryToReplace() {
     JX_GameWorldManager& world = *JX_GameWorldManager::Instance;
-    if (world.GetZezo()->currentState != LogicState::TransformDone) return false;
-    PhysicsTriggerExit(world.GetZezo()->physicsComponent);
+    if (world.GetZezo()->GetCurrentState() != LogicState::TransformDone) return false;
+    PhysicsTriggerExit(world.GetZezo()->GetZezoPhysics());
     world.SetZezoType(zezoType);
     return true;
 }

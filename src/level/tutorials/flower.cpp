@@ -117,7 +117,7 @@ void JX_Flower::GiveColor() {
     JX_InputManager::Instance->DisableControl();
     JX_HudPalette::Instance->AutoFoldPalette();
     world.GetZezo()->SetGetColorState(true);
-    world.GetZezo()->zezoAura->SetColor(flowerColor);
+    world.GetZezo()->GetAura()->SetColor(flowerColor);
     world.FadeOutSong();
     PlayFx("Flower_grab");
     PlayFx("Flower_grab2");

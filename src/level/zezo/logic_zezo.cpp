@@ -117,7 +117,7 @@ void JX_LogicZezo::UpdateLogic() {
 void JX_LogicZezo::AgeJumpPress() {
     currentTimeToPressJumpBeforeLand += engine::DeltaTime();
     if (physicsComponent->IsGrounded() || currentTimeToPressJumpBeforeLand >= timeToPressJumpBeforeLand ||
-        JX_HudManager::Instance->selectedHudMode == HudMode::Accelerometer) {
+        JX_HudManager::Instance->GetHudMode() == HudMode::Accelerometer) {
         jumpButtonPressed = false;
     }
 }
@@ -240,7 +240,7 @@ bool JX_LogicZezo::IsMortal() const {
 void JX_LogicZezo::TakeAllControl() {
     JX_InputManager::Instance->DisableControl();
     SetCanControl(false);
-    physicsComponent->canMove = false;
+    physicsComponent->SetCanMove(false);
 }
 
 void JX_LogicZezo::Burning(float ratio) {
@@ -254,5 +254,5 @@ void JX_LogicZezo::SetColor(Color color, std::string_view colorName) {
 }
 
 Ref<JX_Terrain> JX_LogicZezo::GetCurrentTerrain() const {
-    return physicsComponent->currentTerrain;
+    return physicsComponent->GetCurrentTerrain();
 }

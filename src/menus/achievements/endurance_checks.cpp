@@ -20,7 +20,7 @@ JX_GameWorldManager& World() {
 }
 
 bool IsPlayingChallenge() {
-    const GameState state = JX_MenuManager::Instance->currentGameState;
+    const GameState state = JX_MenuManager::Instance->GetGameState();
     return World().IsChallengeModeActivated() && (state == GameState::Playing || state == GameState::LoadingPlayMode);
 }
 
@@ -41,7 +41,7 @@ void CheckForAchievementVoidIsHard::InitializeLevel() {
 
 void CheckForAchievementVoidIsHard::Update() {
     if (!IsPlayingChallenge() || !World().GetZezo()) return;
-    const LogicState state = World().GetZezo()->currentState;
+    const LogicState state = World().GetZezo()->GetCurrentState();
     zezoWasKilled |= state == LogicState::Die || state == LogicState::DieByFalling;
 }
 
@@ -59,7 +59,8 @@ void CheckForAchievementReboundKing::InitializeLevel() {
 
 void CheckForAchievementReboundKing::Update() {
     const auto hasBouncedEnough = [](Ref<JX_Coconut> coconut) {
-        return coconut && coconut->currentState == LogicState::Attack && coconut->GetNumBounces() >= kBouncesNeeded;
+        return coconut && coconut->GetCurrentState() == LogicState::Attack &&
+               coconut->GetNumBounces() >= kBouncesNeeded;
     };
     for (const auto cannon : cannons) {
         if (cannon && std::ranges::any_of(cannon->launchedCocos, hasBouncedEnough)) return AchievementUnlocked();

@@ -140,7 +140,7 @@ void JX_HudButtonLoadLevel::ApplyHudElementEffects() {
 }
 
 void JX_HudButtonLoadLevel::OnUpdate() {
-    if (!isInitialized) return;
+    if (!IsInitialized()) return;
     UpdateCeremony();
     if (curtain.JustEnded()) {
         JX_ProfileManager::Instance->UpdateSelectedProfileLevel(levelNumber, /*updateLastLevelPlayed=*/true);
@@ -203,7 +203,7 @@ void JX_HudButtonLoadLevel::TurnToLastWorld() {
     ceremony = Ceremony::None;
     JX_GameWorldManager::Instance->hasToDoUnclockLastLevelAnimation = true;
     JX_MenuManager& menus = *JX_MenuManager::Instance;
-    if (menus.currentGameState == GameState::SelectLevelMenuWorld05) {
+    if (menus.GetGameState() == GameState::SelectLevelMenuWorld05) {
         menus.ReloadState();
     } else {
         menus.SetGameState(GameState::SelectLevelMenuWorld05);

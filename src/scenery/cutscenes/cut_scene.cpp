@@ -32,7 +32,7 @@ void JX_CutScene::Unpause() {
 
 void JX_CutScene::UpdateLogic() {
     JX_Logic::UpdateLogic();
-    const GameState state = JX_MenuManager::Instance->currentGameState;
+    const GameState state = JX_MenuManager::Instance->GetGameState();
     if (state != GameState::Playing && !JX_MenuManager::IsPauseGameState(state)) StartCutScene();
 }
 
@@ -60,7 +60,7 @@ void JX_CutScene::DismissZezo() {
     JX_GameWorldManager& world = *JX_GameWorldManager::Instance;
     if (!world.GetZezo()) return;
     world.SetZezoEnabled(false);
-    world.GetZezo()->zezoAura->SetColor(TerrainColor::Black);
+    world.GetZezo()->GetAura()->SetColor(TerrainColor::Black);
 }
 
 void JX_CutScene::PhysicsTriggerEnter(Ref<JX_Physics> body) {

@@ -39,7 +39,7 @@ void JX_CutSceneStoryTelling::ChangeState(LogicState state) {
     switch (state) {
         case Idle:
             OpenPack(storyTellingTextPackId);
-            if (zezo) zezo->zezoAura->SetColor(TerrainColor::Black);
+            if (zezo) zezo->GetAura()->SetColor(TerrainColor::Black);
             break;
         case Step00:
             if (zezo) zezo->SetStoryTellingState(true, /*force=*/true);

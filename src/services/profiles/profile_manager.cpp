@@ -27,11 +27,11 @@ int WholePixels(float size) {
 
 void CaptureSettings(JX_Profile& profile) {
     profile.selectedLanguage = JX_TextManager::Instance->GetSelectedLanguage();
-    profile.hudMode = JX_HudManager::Instance->selectedHudMode;
+    profile.hudMode = JX_HudManager::Instance->GetHudMode();
     profile.voiceVolume = JX_AudioManager::Instance->GetVoiceVolume();
     profile.fxVolume = JX_AudioManager::Instance->GetFXVolume();
     profile.songVolume = JX_AudioManager::Instance->GetSongVolume();
-    profile.mouseSensibility = JX_InputManager::Instance->mouseSpeed;
+    profile.mouseSensibility = JX_InputManager::Instance->GetMouseSpeed();
     const JX_ConfigurationManager& screen = *JX_ConfigurationManager::GetInstance();
     profile.lWidth = screen.GetScreenWidth();
     profile.lHeight = screen.GetScreenHeight();

@@ -50,6 +50,7 @@ public:
     void RemoveCollisionsWithThisObjectFromOtherObjects(Ref<JX_Physics> body);
     void UnMarkAllPhysicsObjects();
     void DoNextMovement(JX_Physics& body) const;
+    bool CanUpdateBrownStuff() const { return canUpdateBrownStuff; }
     void SetCanUpdateBrownStuff(bool canUpdate) { canUpdateBrownStuff = canUpdate; }
     int GetAccelerationModifierId() { return currentAccelerationModifierId++; }
 
@@ -146,8 +147,6 @@ public:
     std::vector<Ref<JX_Terrain>> levelTerrains;  // by id
     TerrainStreamer streamer;
     JX_PathfindingModule pfModule;
-    int numberOfYellowIterationsThisFrame = 0;
-    bool canUpdateBrownStuff = true;
 
 private:
     void InitializeTerrains();
@@ -193,4 +192,7 @@ private:
     bool hasDeletedAllPaintingsThisFrame = false;
     bool hasDeletedAllPaintingsLastFrame = false;
     bool electricityCanBeCut = true;
+
+    int numberOfYellowIterationsThisFrame = 0;
+    bool canUpdateBrownStuff = true;
 };

@@ -18,7 +18,7 @@ bool HasKnownSurroundings(const JX_Physics& body) {
 
 /// A handler may have disabled or destroyed a body in the middle of its own turn.
 bool IsInPlay(const JX_Physics& body) {
-    return body.my_enabled && !body.IsDestroyed();
+    return body.IsEnabled() && !body.IsDestroyed();
 }
 
 bool Overlap(const JX_Physics& a, const JX_Physics& b) {
@@ -72,7 +72,7 @@ void JX_PhysicsManager::StepLevel() {
         });
         // The Zezo moves first, since the piece that it reaches decides which pieces are read.
         section("PMU - UpdateZezo", [&] {
-            if (zezo && zezo->canMove) DoNextMovement(*zezo);
+            if (zezo && zezo->CanMove()) DoNextMovement(*zezo);
         });
         section("PMU - UpdateDynamicTerrainLoading", [&] { UpdateDynamicTerrainLoading(); });
         section("PMU - Move and Calculate Terrain", [&] { MoveBodiesExcept(zezo); });
@@ -128,7 +128,7 @@ void JX_PhysicsManager::UpdateDisabledObjects() {
 
 void JX_PhysicsManager::MoveBodiesExcept(Ref<JX_Physics> excepted) {
     enabledPhysicsObjects.ForEach([&](JX_Physics& body) {
-        if (body.canMove && excepted.Get() != &body && HasKnownSurroundings(body)) DoNextMovement(body);
+        if (body.CanMove() && excepted.Get() != &body && HasKnownSurroundings(body)) DoNextMovement(body);
     });
 }
 
