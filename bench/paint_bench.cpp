@@ -73,7 +73,7 @@ void ReadOnePiece(benchmark::State& state) {
     LoadHills(game);
     const Ref<JX_Terrain> piece = Easel::PieceAt({1, -1});
     for ([[maybe_unused]] auto turn : state) {
-        piece->terrainReader->SetCurrentTerrain(piece);
+        piece->GetTerrainReader()->SetCurrentTerrain(piece);
         piece->ForceLoadEntireTerrain();
     }
 }

@@ -9,7 +9,7 @@ namespace app {
 
 bool HudTakesPresses() {
     const auto input = JX_InputManager::Instance;
-    return input && input->CanStartUpdating() && input->inputEnabled &&
+    return input && input->CanStartUpdating() && input->IsInputEnabled() &&
            !JX_MenuManager::Instance->IsLoadingScreenActive();
 }
 

@@ -44,6 +44,7 @@ public:
     void UpdateActivations();
     void ApplyHudElementEffects();
     void PrepareForNextRead();
+    bool IsHudBlocked() const { return blockHud; }
     void SetHudBlocked(bool blocked) { blockHud = blocked; }
     int GetNumberOfClickedElements() const { return numClickElementsThisFrame; }
 
@@ -64,8 +65,6 @@ public:
     float hudZposition = 10;
     float DefaultHideElapsedTime = 0.15f;  // seconds
     float iPadHudFactor = 0.3f;
-    HudMode selectedHudMode = HudMode::Accelerometer;
-    bool blockHud = false;
 
 private:
     void MeasureHud();
@@ -81,4 +80,7 @@ private:
     bool hasToSortHudElements = false;
     int numClickElementsThisFrame = 0;
     HudMode defaultHudMode = HudMode::Accelerometer;
+
+    HudMode selectedHudMode = HudMode::Accelerometer;
+    bool blockHud = false;
 };

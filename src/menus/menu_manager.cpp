@@ -156,7 +156,7 @@ bool JX_MenuManager::IsLoadingScreenActive() const {
 GameState JX_MenuManager::GetDefaultSelectLevelState() {
     JX_ProfileManager& profiles = *JX_ProfileManager::Instance;
     const JX_GameWorldManager& world = *JX_GameWorldManager::Instance;
-    const bool replaying = profiles.EventHappened(GameEvent::GameCleared) || world.challengeModeActivated;
+    const bool replaying = profiles.EventHappened(GameEvent::GameCleared) || world.IsChallengeModeActivated();
     if (replaying && !profiles.EventHappened(GameEvent::AutoActivateChallengeModeAnimationDone)) {
         profiles.UpdateSelectedProfileLevel(JX_Profile::kFirstLevelNumber, true);
     }
@@ -218,8 +218,8 @@ void JX_MenuManager::ShowMainMenuCovers(bool onMainMenu) {
 void JX_MenuManager::PauseOrResumeFor(GameState state) {
     JX_GameWorldManager& world = *JX_GameWorldManager::Instance;
     if (state == PauseDisconnectedPad) gameStateBeforeDisconnectedPad = currentGameState;
-    if (IsPauseGameState(state) == world.isPaused) return;
-    if (world.isPaused) {
+    if (IsPauseGameState(state) == world.IsPaused()) return;
+    if (world.IsPaused()) {
         world.Unpause();
     } else {
         world.Pause();
@@ -255,7 +255,7 @@ void JX_MenuManager::OnESCAction() {
 
 bool JX_MenuManager::GoBack() {
     if (const int world = WorldOfMap(currentGameState)) {
-        if (JX_BrushManager::Instance->mMouseVisible) Click(fmt::format("SelectLevelBackToMainMenu{}", world));
+        if (JX_BrushManager::Instance->IsMouseVisisble()) Click(fmt::format("SelectLevelBackToMainMenu{}", world));
     } else if (currentGameState == GameState::Achievements) {
         Click("AchievementsBackToMainMenu");
     } else if (currentGameState == ArtGallery) {
@@ -277,7 +277,7 @@ void JX_MenuManager::OnUpdate() {
     if (!canStartUpdating) return;
     if (doLoadingFirstLevel && JX_HudLoading::Instance->IsOpaque()) {
         doLoadingFirstLevel = false;
-        JX_GameWorldManager::Instance->LoadLevel(JX_GameWorldManager::Instance->firstLevel, true);
+        JX_GameWorldManager::Instance->LoadLevel(JX_GameWorldManager::Instance->GetFirstLevel(), true);
     }
 
     switch (currentGameState) {

@@ -53,7 +53,6 @@ public:
     /// Goes back one screen.
     void OnESCAction();
 
-    GameState currentGameState = GameState::NotInitialized;
     /// While a state starts, `currentGameState` is still the old one and this is the new.
     GameState nextGameState = GameState::NotInitialized;
     GameState gameStateBeforePause = GameState::NotInitialized;
@@ -103,4 +102,6 @@ private:
     bool activateUpdateChallengeModeLevels = false;
     bool addLoadingScreenDone = false;
     bool keyboardShown = false;
+
+    GameState currentGameState = GameState::NotInitialized;
 };

@@ -54,7 +54,7 @@ void ShowTypedName(std::string_view name) {
 void OfferInternetLanguageOnce() {
     JX_GameWorldManager& world = *JX_GameWorldManager::Instance;
     if (world.EventHappened(GameEvent::GameClearedInChallengeMode) &&
-        JX_TextManager::Instance->hasUnlockedInternetLanguage &&
+        JX_TextManager::Instance->HasUnlockedInternetLanguage() &&
         !world.EventHappened(GameEvent::AutoActivateInternetLanguageDone)) {
         JX_TextManager::Instance->SetSelectedLanguage(Language::Internet);
         world.SetGameEventHappened(GameEvent::AutoActivateInternetLanguageDone);

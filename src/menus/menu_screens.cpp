@@ -31,28 +31,28 @@ bool IsDebugging() {
 }
 
 bool UsesJumpButton() {
-    return JX_HudManager::Instance->selectedHudMode != HudMode::Accelerometer;
+    return JX_HudManager::Instance->GetHudMode() != HudMode::Accelerometer;
 }
 
 bool UsesSlider() {
-    return UsesJumpButton() && JX_HudManager::Instance->selectedHudMode != HudMode::AccelerometerWithJump;
+    return UsesJumpButton() && JX_HudManager::Instance->GetHudMode() != HudMode::AccelerometerWithJump;
 }
 
 bool MayPaint() {
     using enum GameEvent;
     const auto has = [](GameEvent event) { return JX_ProfileManager::Instance->EventHappened(event); };
-    const bool isBaby = static_cast<bool>(JX_GameWorldManager::Instance->zezo.As<JX_BabyZezo>());
+    const bool isBaby = static_cast<bool>(JX_GameWorldManager::Instance->GetZezo().As<JX_BabyZezo>());
     constexpr std::array kInksOfAnyForm{GetBlueColor, GetEraserColor, GetRedColor, GetGreenColor, GetBrownColor};
     return !JX_MenuManager::Instance->doNotAddPalette &&
            (std::ranges::any_of(kInksOfAnyForm, has) || (has(GetYellowColor) && !isBaby));
 }
 
 bool HasOldSongs() {
-    return JX_ProfileManager::Instance->unlockedOldSongs;
+    return JX_ProfileManager::Instance->GetUnlockedOldSongs();
 }
 
 bool HasInternetLanguage() {
-    return JX_TextManager::Instance->hasUnlockedInternetLanguage;
+    return JX_TextManager::Instance->HasUnlockedInternetLanguage();
 }
 
 bool HasRoomForProfiles() {

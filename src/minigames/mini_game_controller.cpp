@@ -72,7 +72,7 @@ void JX_MiniGameController::EndLevel() {
 }
 
 void JX_MiniGameController::OnUpdate() {
-    if (!mInit || JX_MenuManager::IsPauseGameState(JX_MenuManager::Instance->currentGameState)) return;
+    if (!mInit || JX_MenuManager::IsPauseGameState(JX_MenuManager::Instance->GetGameState())) return;
     switch (mGameState) {
         case TGameStates::INTRO:
             if (mTimerIntro < introLength) return UpdateIntro();

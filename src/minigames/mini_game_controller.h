@@ -56,8 +56,6 @@ public:
     float mBronzeMedalPoints = 0;
     float mSilverMedalPoints = 0;
     float mGoldMedalPoints = 0;
-    /// The key under which the profile keeps the best score.
-    std::string mMinigameName;
 
 protected:
     /// `introSeconds` is how long the intro lasts.
@@ -100,6 +98,8 @@ private:
     Ref<TrophyCeremony> ceremony;
     float mSpawnTrophyVelocity = 0;  // points counted in a second
 
+    /// The key under which the profile keeps the best score.
+    std::string mMinigameName;
     float introLength;  // seconds
     int mPuntuation = 0;
     float logoAlpha = 0;

@@ -86,8 +86,8 @@ TEST_F(EnemiesTest, ACrawlaggarChargingIntoAGreenWallTurnsWithoutACrash) {
         "{template: AutoPaint, at: [150, 82], set: {JX_LogicAutoPaint: {col: Blue, quadWidth: 60}}}, "
         "{template: AutoPaint, at: [130, 102], set: {JX_LogicAutoPaint: {col: Green, quadWidth: 10, quadHeight: 40}}}");
     Play("until Foe is IceChase within 2");
-    for (int frame = 0; frame < 120 && Foe()->currentState == IceChase; ++frame) Step();
-    EXPECT_EQ(engine::NameOf(Foe()->currentState), engine::NameOf(Turn));
+    for (int frame = 0; frame < 120 && Foe()->GetCurrentState() == IceChase; ++frame) Step();
+    EXPECT_EQ(engine::NameOf(Foe()->GetCurrentState()), engine::NameOf(Turn));
 }
 
 TEST_F(EnemiesTest, AShyphonithSkidsWhereItWouldTurnOnIce) {
@@ -108,7 +108,7 @@ TEST_F(EnemiesTest, OnlyFireKillsAKlimethAndItsLastBiteStillKills) {
     Load("{template: Klimeth, name: Foe, at: [320, 80]}", {240, 80});
     for (const Dying way : {Dying::Normal, Dying::Box, Dying::Smashed}) Kill(way);
     Play("until Foe is Attack within 3\n wait 0.1");
-    EXPECT_NE(World().zezo->currentState, Die);
+    EXPECT_NE(World().GetZezo()->GetCurrentState(), Die);
     Kill(Dying::FireCocorain);
     Play("until Foe is Die within 0.1\n until Zezo is Die within 0.1");
 }
@@ -118,7 +118,7 @@ TEST_F(EnemiesTest, AShyphonithThatIsStuckInMidAttackRecoversOrDies) {
         Load("{template: ShyphonithSentry, name: Foe, at: [360, 80]}", {200, 80});
         Play("until Foe is Attack");
         JX_PhysicsCharacter& body = *Foe()->physicsComponent;
-        body.canMove = false;
+        body.SetCanMove(false);
         body.isStickedToRight = true;
         Play("until Foe is StickedLoop within 0.1");
         if (isKilled) Kill(Dying::Normal);
@@ -131,14 +131,14 @@ TEST_F(EnemiesTest, ASleeperIsSolidAgainAfterAReset) {
     Load("{template: ShyphonithSleeper, name: Foe, at: [360, 80]}");
     Play("until Foe is SleepInhale");
     World().ResetLevel();
-    EXPECT_TRUE(Foe()->physicsComponent->CanCollisionWith(*World().zezo->physicsComponent));
+    EXPECT_TRUE(Foe()->physicsComponent->CanCollisionWith(*World().GetZezo()->GetZezoPhysics()));
 }
 
 TEST_F(EnemiesTest, AShyphonithSeesTheZezoInItsNewForm) {
     Load("{template: ShyphonithSentry, name: Foe, at: [370, 80]}, {template: GrowUpTrigger, at: [70, 180]}", {70, 124},
          "zezoType: BabyZezo");
     Play("down right\n until Foe is Attack\n up right\n until Zezo is Die within 2");
-    EXPECT_EQ(World().currentZezoType, ZezoType::Zezo);
+    EXPECT_EQ(World().GetZezoType(), ZezoType::Zezo);
 }
 
 TEST_F(EnemiesTest, TheVoidWaitsInAPauseAndEndsAChaseThatRestartsPastTheLastRoom) {

@@ -34,7 +34,7 @@ TEST_F(Boot, CreatesThenInitialisesThenStartsTheManagersAndLoadsTheMenuBehindThe
     EXPECT_EQ(JX_GameWorldManager::Instance, world);
     EXPECT_TRUE(world->CanStartUpdating());
     EXPECT_TRUE(world->isMenuMode);
-    EXPECT_FALSE(world->zezo);
+    EXPECT_FALSE(world->GetZezo());
     EXPECT_FALSE(JX_HudLoading::Instance->IsClear());
 }
 
@@ -42,12 +42,12 @@ TEST_F(Boot, TheSplashLeadsToTheMenuWhichPicksTheLanguageOnce) {
     Restart({.systemLanguage = "German"});
     AddMenu();
     Play("start Splash\nuntil state MainMenu within 1");
-    EXPECT_EQ(JX_TextManager::Instance->selectedLanguage, Language::German);
+    EXPECT_EQ(JX_TextManager::Instance->GetSelectedLanguage(), Language::German);
 
     JX_TextManager::Instance->SetSelectedLanguage(Language::Polish);
     JX_GameWorldManager::Instance->LoadLevel("Menu", false);
     Step(2);
-    EXPECT_EQ(JX_TextManager::Instance->selectedLanguage, Language::Polish);
+    EXPECT_EQ(JX_TextManager::Instance->GetSelectedLanguage(), Language::Polish);
 
     for (const char* name : {"Portuguese", "ChineseSimplified", "Internet", "Error"}) {
         EXPECT_EQ(JX_LevelLoader::GetLanguageBySystemLanguage(name), Language::English) << name;
@@ -65,9 +65,9 @@ TEST_F(Boot, TheZezosFormFollowsTheVariantUntilTheBabyHasGrownUp) {
     EXPECT_EQ(world.GetZezoType(), ZezoType::BabyZezo);
     EXPECT_EQ(formAfterReload(), ZezoType::Zezo);
 
-    world.isTutorialLevel = false;
+    world.SetIsTutorialLevel(false);
     EXPECT_EQ(formAfterReload(), ZezoType::BabyZezo);
-    world.isTutorialLevel = false;
+    world.SetIsTutorialLevel(false);
     world.SetGameEventHappened(GameEvent::ClearedLevelWithBabyZezoTransform);
     EXPECT_EQ(formAfterReload(), ZezoType::Zezo);
 }

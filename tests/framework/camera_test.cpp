@@ -40,7 +40,7 @@ TEST_F(Cameras, GlidesIntoTheNextRoomAndWaitsOutAPause) {
     PutZezoAt(500);
     Step();
     ASSERT_TRUE(Screens().HasChangedScreen());
-    EXPECT_EQ(Screens().lastScreen->id, 0);
+    EXPECT_EQ(Screens().GetLastScreen()->id, 0);
     Step(15);
     EXPECT_NEAR(At().x, 320 + 400 * 0.625f, 0.1f);
 
@@ -98,7 +98,7 @@ TEST_F(Cameras, TheVoidComesAndGoesWithTheModeThatTheCheckpointSaved) {
 
     World().SetCameraMode(CameraMode::CameraVoid, true);
     const auto chaser = engine::Find("VoidSprite");
-    World().SetCurrentCheckPoint(World().currentCheckPoint);
+    World().SetCurrentCheckPoint(World().GetCurrentCheckPoint());
     World().ResetLevel();
     Step();
     EXPECT_EQ(Camera().GetCameraMode(), CameraMode::CameraVoid);

@@ -60,7 +60,7 @@ TEST_F(Graphics, AnAnimationIsDoneWhenItEndsOrIsMissingAndWaitsOutAPause) {
 }
 
 TEST_F(Graphics, ASpriteLagsBehindAStepUpAndCatchesUp) {
-    const auto body = World().zezo->physicsComponent;
+    const auto body = World().GetZezo()->GetZezoPhysics();
     const auto sprite = engine::CreateObject("Sprite")->AddComponent<JX_GraphicsComponent>();
     JX_GraphicsDisplacementController controller;
     controller.Initialize(body, sprite);

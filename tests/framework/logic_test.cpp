@@ -19,9 +19,9 @@ TEST_F(Logic, EntersTheStateItAskedForOneStepLaterAndNoticesPausesOnce) {
     const auto probe = Probe::Create("P");
     probe->wanted = Walk;
     probe->UpdateLogic();
-    EXPECT_EQ(probe->currentState, Idle);
+    EXPECT_EQ(probe->GetCurrentState(), Idle);
     probe->UpdateLogic();
-    EXPECT_EQ(probe->currentState, Walk);
+    EXPECT_EQ(probe->GetCurrentState(), Walk);
 
     World().Pause();
     probe->UpdateLogic();
@@ -86,7 +86,7 @@ TEST_F(Logic, AZezoTriggerCanWaitForTheCameraAndOpensWhatDependsOnIt) {
     PutZezoAt(430);
     Step(10);
     EXPECT_EQ(trigger->GetObjectsInsideTrigger().size(), 1u);
-    EXPECT_EQ(trigger->currentState, Disactivated);
+    EXPECT_EQ(trigger->GetCurrentState(), Disactivated);
     Play("expect Door is Disactivated");
 
     PutZezoAt(520);

@@ -16,6 +16,6 @@ protected:
     static JX_GameCamera& Camera() { return *JX_GameCamera::Instance; }
     static JX_ScreenManager& Screens() { return *JX_ScreenManager::Instance; }
     static void PutZezoAt(float x) {
-        World().zezo->physicsComponent->SetPositionWithoutDetectingCollisions({x, 110, World().zezoZ});
+        World().GetZezo()->GetZezoPhysics()->SetPositionWithoutDetectingCollisions({x, 110, World().zezoZ});
     }
 };

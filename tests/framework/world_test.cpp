@@ -37,14 +37,14 @@ TEST_F(WorldManager, ReturnsToTheLastCheckpointOnceTheCurtainIsDown) {
     Step(2);
     Play("expect Zezo.x < 480\nuntil Zezo.x > 1440 within 3");
     EXPECT_EQ(World().GetZezoPosition().x, checkPoint->GetRespawnPosition().x);
-    EXPECT_EQ(Screens().currentScreen->id, 2);
+    EXPECT_EQ(Screens().GetCurrentScreen()->id, 2);
     EXPECT_FALSE(Camera().IsTransitioning());
     Play("until ready");
 }
 
 TEST_F(WorldManager, PhysicsSkipsOneFrameAfterAResetAndStopsInAPause) {
     World().ResetLevel();
-    World().zezo->physicsComponent->SetPositionWithoutDetectingCollisions({100, 300, 0});
+    World().GetZezo()->GetZezoPhysics()->SetPositionWithoutDetectingCollisions({100, 300, 0});
     Step();
     EXPECT_EQ(World().GetZezoPosition().y, 300);
     Step(2);
@@ -61,17 +61,17 @@ TEST_F(WorldManager, PhysicsSkipsOneFrameAfterAResetAndStopsInAPause) {
 TEST_F(WorldManager, ALevelChangeLeavesOnlyWhatIsPersistentAndPilesNothingUp) {
     Reload();
     const auto objectCount = engine::RootObjects().size();
-    const auto oldZezo = World().zezo;
+    const auto oldZezo = World().GetZezo();
     const auto probe = Probe::Create("P");
     probe->Owner().KeepAcrossScenes();
     const auto particle = World().InitParticle(ParticleType::Ice, ParticleAnchor::MiddleCenter, {}, {}, 1);
-    World().StartCheckPointEffect(1, World().currentCheckPoint);
+    World().StartCheckPointEffect(1, World().GetCurrentCheckPoint());
 
     Reload();
     EXPECT_EQ(Probe::TakeJournal(), (Journal{"P.Step", "P.EndLevel"}));
     EXPECT_FALSE(probe);
     EXPECT_FALSE(oldZezo);
-    EXPECT_TRUE(World().zezo);
+    EXPECT_TRUE(World().GetZezo());
     EXPECT_FALSE(particle->IsActive());
     EXPECT_EQ(engine::RootObjects().size(), objectCount);
     TerrainColor zoneColor{};
@@ -99,40 +99,40 @@ TEST_F(WorldManager, TheVariantAndTheStoryDecideWhichObjectsALevelHas) {
     Play("until ready");
     World().ActivateChangeMode();
     Step(2);
-    EXPECT_FALSE(World().challengeModeActivated) << "not before the curtain is down";
+    EXPECT_FALSE(World().IsChallengeModeActivated()) << "not before the curtain is down";
     Step(180);
-    EXPECT_EQ(World().currentLevelFlag, LevelFlags::Challenge);
+    EXPECT_EQ(World().GetCurrentLevelFlags(), LevelFlags::Challenge);
     EXPECT_FALSE(engine::Find("NotInChallenge"));
     EXPECT_FALSE(engine::Find("ItsChild"));
     EXPECT_TRUE(engine::Find("OnceBlueAndRed"));
 
-    World().isTutorialLevel = true;
+    World().SetIsTutorialLevel(true);
     Reload();
-    EXPECT_EQ(World().currentLevelFlag, LevelFlags::AfterTutorial);
+    EXPECT_EQ(World().GetCurrentLevelFlags(), LevelFlags::AfterTutorial);
 }
 
 TEST_F(WorldManager, TheZezoSwapsBetweenTwoObjectsThatKeepTheirOwnSpeeds) {
-    const auto adult = World().zezo;
+    const auto adult = World().GetZezo();
     const Vec3 position = World().GetZezoPosition();
-    const float adultSpeed = adult->physicsComponent->maxVelocityDefault.x;
+    const float adultSpeed = adult->GetZezoPhysics()->maxVelocityDefault.x;
     World().SetZezoType(ZezoType::BabyZezo);
-    const auto baby = World().zezo;
-    const float babySpeed = baby->physicsComponent->maxVelocityDefault.x;
+    const auto baby = World().GetZezo();
+    const float babySpeed = baby->GetZezoPhysics()->maxVelocityDefault.x;
     EXPECT_EQ(World().GetZezoPosition(), position);
     EXPECT_TRUE(World().IsZezoEnabled());
     EXPECT_FALSE(adult->Owner().IsActive());
 
     World().SetGodMode(true);
     World().SetZezoType(ZezoType::Zezo);
-    EXPECT_EQ(World().zezo, adult);
-    EXPECT_EQ(adult->physicsComponent->maxVelocityDefault.x, 3 * adultSpeed);
-    EXPECT_EQ(baby->physicsComponent->maxVelocityDefault.x, babySpeed);
+    EXPECT_EQ(World().GetZezo(), adult);
+    EXPECT_EQ(adult->GetZezoPhysics()->maxVelocityDefault.x, 3 * adultSpeed);
+    EXPECT_EQ(baby->GetZezoPhysics()->maxVelocityDefault.x, babySpeed);
     World().SetGodMode(false);
     Play("down right\nuntil Zezo.x > 300 within 5");
 
     World().SetGameEventHappened(GameEvent::ClearedLevelWithBabyZezoTransform);
     World().SetZezoType(ZezoType::BabyZezo);
-    EXPECT_EQ(World().zezo, adult);
+    EXPECT_EQ(World().GetZezo(), adult);
 }
 
 TEST_F(WorldManager, ParticlesAreReusedAtTheirOwnSizeAndPlacedByTheirAnchor) {
@@ -169,7 +169,7 @@ TEST_F(WorldManager, ANewEventBringsItsConsequences) {
     EXPECT_TRUE(World().GetUnlockedOldSongs());
     EXPECT_TRUE(World().UnviewedSettingsHappened(SettingsUnviewedElements::HasViewedOldSongs));
     EXPECT_TRUE(World().UnviewedSettingsHappened(SettingsUnviewedElements::HasViewedInternetLanguage));
-    EXPECT_TRUE(JX_TextManager::Instance->hasUnlockedInternetLanguage);
+    EXPECT_TRUE(JX_TextManager::Instance->HasUnlockedInternetLanguage());
     EXPECT_FALSE(World().EventHappened(HasShownUnlockedInternetLanguageLabel));
 }
 
@@ -179,7 +179,7 @@ TEST_F(WorldManager, ThePaletteOrderWrapsAtTheNewestInk) {
     World().SetGameEventHappened(GameEvent::GetBrownColor);
     for (const auto& [previous, chosen, next] :
          {std::array{Brown, Blue, Green}, {Blue, Green, Brown}, {Green, Brown, Blue}}) {
-        JX_HudPalette::Instance->choosenColor = chosen;
+        JX_HudPalette::Instance->SetColor(chosen);
         EXPECT_EQ(World().GetPreviousColor(), previous);
         EXPECT_EQ(World().GetNextColor(), next);
     }

@@ -17,7 +17,7 @@ protected:
     static JX_HudManager& Hud() { return *JX_HudManager::Instance; }
     static JX_InputManager& Input() { return *JX_InputManager::Instance; }
     static JX_GameWorldManager& World() { return *JX_GameWorldManager::Instance; }
-    static GameState State() { return JX_MenuManager::Instance->currentGameState; }
+    static GameState State() { return JX_MenuManager::Instance->GetGameState(); }
 
     /// Makes the player the owner of the eraser, blue and green, and puts blue in hand.
     void GiveInks() {

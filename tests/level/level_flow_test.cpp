@@ -74,7 +74,7 @@ TEST_F(LevelFlowTest, AWipeConfinesPaintingOnlyUntilAResetOrALevelChangeCutsItSh
         Play("until ready");
         PaintFloor(Blue, 700, 800);
         EXPECT_EQ(FloorAt(750), Blue);
-        EXPECT_TRUE(JX_PhysicsManager::Instance->canUpdateBrownStuff);
+        EXPECT_TRUE(JX_PhysicsManager::Instance->CanUpdateBrownStuff());
     }
 }
 
@@ -149,7 +149,7 @@ TEST_F(LevelFlowTest, TheExitGrantsItsRewardsBehindTheCurtainAndLoadsTheNextLeve
 TEST_F(LevelFlowTest, InChallengeModeTheExitRecordsTheLevelAndReturnsToTheMap) {
     AddFile("scenes/SelectLevel.yaml", "objects: []");
     Begin(kExit);
-    World().challengeModeActivated = true;
+    World().SetChallengeModeActivated(true);
     Play("down right\nuntil scene SelectLevel");
     EXPECT_TRUE(JX_ProfileManager::Instance->HasClearedLevelInChallengeMode(101));
     EXPECT_TRUE(World().HasToDoClearedInChallengeModeAnimation(101));
@@ -168,10 +168,10 @@ TEST_F(LevelFlowTest, ParticlesThatNobodyHoldsFreeThemselvesAndAFlameWaitsToBePu
     Watch(1);
     for (const auto particle : fleeting) EXPECT_FALSE(particle->IsActive()) << particle->Name();
 
-    ASSERT_EQ(flame->currentState, LogicState::PerformingAnimation);
+    ASSERT_EQ(flame->GetCurrentState(), LogicState::PerformingAnimation);
     flame->FinishParticlePerformingAnimation();
     Step(3);
-    EXPECT_EQ(flame->currentState, LogicState::PerformingAnimationEnd);
+    EXPECT_EQ(flame->GetCurrentState(), LogicState::PerformingAnimationEnd);
     Watch(1);
     EXPECT_FALSE(flame->IsActive());
 }

@@ -22,8 +22,8 @@ protected:
     }
 
     static JX_GameWorldManager& World() { return *JX_GameWorldManager::Instance; }
-    static JX_LogicZezo& Zezo() { return *World().zezo; }
-    static JX_PhysicsCharacter& Body() { return *Zezo().physicsComponent; }
+    static JX_LogicZezo& Zezo() { return *World().GetZezo(); }
+    static JX_PhysicsCharacter& Body() { return *Zezo().GetZezoPhysics(); }
     static std::string Clip() {
         const Ref<Object> picture = Zezo().Owner().FindChild("ZezoSprite");
         return std::string(picture->GetComponent<JX_GraphicsSpriteWithMultipleAtlas>()->GetCurrentAnimation());
@@ -38,12 +38,13 @@ protected:
 
     /// The names of the states that the Zezo passes through in that time, beginning with its present one.
     std::string Watch(float seconds) {
-        std::string states(engine::NameOf(Zezo().currentState));
+        std::string states(engine::NameOf(Zezo().GetCurrentState()));
         const float step = Game().FrameSeconds();
         for (int frame = 0; static_cast<float>(frame) * step < seconds; ++frame) {
-            const LogicState before = Zezo().currentState;
+            const LogicState before = Zezo().GetCurrentState();
             Step();
-            if (Zezo().currentState != before) states += fmt::format(" {}", engine::NameOf(Zezo().currentState));
+            if (Zezo().GetCurrentState() != before)
+                states += fmt::format(" {}", engine::NameOf(Zezo().GetCurrentState()));
         }
         return states;
     }

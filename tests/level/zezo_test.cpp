@@ -95,11 +95,11 @@ TEST_F(ZezoTest, GetsControlBackHoweverACrashLandingEnds) {
     };
     crash(200, 100);
     EXPECT_PRED_FORMAT2(testing::IsSubstring, "Fall Crash Idle", Watch(4));
-    EXPECT_TRUE(Zezo().canControl);
+    EXPECT_TRUE(Zezo().GetCanControl());
 
     crash(1135, 170);
     EXPECT_PRED_FORMAT2(testing::IsSubstring, "SlideLoop", Watch(4));
-    EXPECT_TRUE(Zezo().canControl) << "after landing on a slope";
+    EXPECT_TRUE(Zezo().GetCanControl()) << "after landing on a slope";
 
     crash(50, 150);
     Body().SetVelocityX(-90);
@@ -145,19 +145,19 @@ TEST_F(ZezoTest, TheBabyLeavesATrailOnlyWhileItMoves) {
 
 TEST_F(ZezoTest, TheSpareFormTakesOverOnlyAfterTheTransformation) {
     Begin("", kBaby);
-    const Ref<JX_LogicZezo> baby = World().zezo;
+    const Ref<JX_LogicZezo> baby = World().GetZezo();
     const Ref<Object> spare = World().CreateGameObject(engine::Template::Load("Zezo"));
     World().SetZezoEnabled(false, spare->GetComponent<JX_LogicZezo>());
     World().SetReusedZezo(spare, ZezoType::Zezo);
     EXPECT_EQ(JX_LogicZezo::Instance, baby);
-    EXPECT_EQ(JX_LogicZezoAura::Instance, baby->zezoAura);
+    EXPECT_EQ(JX_LogicZezoAura::Instance, baby->GetAura());
 
     const float feet = Body().GetBottomCenterPosition().y;
     Zezo().DoTransform();
     Play("until Zezo is TransformDone");
     World().SetZezoType(ZezoType::Zezo);
     EXPECT_EQ(JX_LogicZezo::Instance, spare->GetComponent<JX_LogicZezo>());
-    EXPECT_EQ(JX_LogicZezoAura::Instance, Zezo().zezoAura);
+    EXPECT_EQ(JX_LogicZezoAura::Instance, Zezo().GetAura());
     Play("down right\nuntil Zezo.x > 150 within 2");
     EXPECT_NEAR(Body().GetBottomCenterPosition().y, feet, 1);
 }
@@ -165,7 +165,7 @@ TEST_F(ZezoTest, TheSpareFormTakesOverOnlyAfterTheTransformation) {
 TEST_F(ZezoTest, TheAuraFadesToTheInkInHand) {
     Begin();
     const Color red = World().GetZezoAuraColor(TerrainColor::Red);
-    Zezo().zezoAura->SetColor(TerrainColor::Red);
+    Zezo().GetAura()->SetColor(TerrainColor::Red);
     Step(2);
     EXPECT_NE(Get<engine::Sprite>("ZezoAura")->GetColor(), red);
     Watch(1);
@@ -174,12 +174,12 @@ TEST_F(ZezoTest, TheAuraFadesToTheInkInHand) {
 
 TEST_F(ZezoTest, DarknessLiftsAtItsTriggerAndReturnsWithAReset) {
     Begin("  - {template: ZezoLight}\n  - {template: ZezoLightTrigger, at: [200, 150]}");
-    EXPECT_FALSE(JX_HudFocusPointDarkness::Instance->hidden);
+    EXPECT_FALSE(JX_HudFocusPointDarkness::Instance->IsHidden());
     Play("down right\nuntil Zezo.x > 240\nup right\nwait 3");
-    EXPECT_TRUE(JX_HudFocusPointDarkness::Instance->hidden);
+    EXPECT_TRUE(JX_HudFocusPointDarkness::Instance->IsHidden());
     World().ResetLevel();
     Step(3);
-    EXPECT_FALSE(JX_HudFocusPointDarkness::Instance->hidden);
+    EXPECT_FALSE(JX_HudFocusPointDarkness::Instance->IsHidden());
 }
 
 TEST_F(ZezoTest, TheMainMenuShowsItAsFarAsTheProfileHasCome) {

@@ -35,7 +35,7 @@ protected:
     }
     void Die(int times) {
         for (int i = 0; i < times; ++i) {
-            World().zezo->KillIt(Dying::Normal);
+            World().GetZezo()->KillIt(Dying::Normal);
             Play("until Zezo is Die\nuntil Zezo is Idle\nuntil ready");
         }
     }

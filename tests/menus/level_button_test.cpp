@@ -13,7 +13,7 @@ TEST_F(LevelButton, GivesTheInputBackAfterItsClearAnimation) {
     OpenAsReader();
     JX_GameWorldManager& world = *JX_GameWorldManager::Instance;
     Profiles().UpdateSelectedProfileLevel(600, false);
-    world.challengeModeActivated = true;
+    world.SetChallengeModeActivated(true);
     for (const auto& [name, level, othersCleared] : {Case{"WithoutSprite", 101, false}, Case{"Last", 508, true}}) {
         SCOPED_TRACE(name);
         if (othersCleared) Profiles().SetGameEventHappened(GameEvent::ClearedAllLevelsInChallengeModeExceptLast);
@@ -23,9 +23,9 @@ TEST_F(LevelButton, GivesTheInputBackAfterItsClearAnimation) {
                 fmt::format("{}: {{components: {{JX_HudButtonLoadLevel: {{levelNumber: {}}}}}}}", name, level));
         engine::Instantiate(engine::Template::Load(name));
         JX_HudManager::Instance->AddHudElement(name);
-        EXPECT_TRUE(JX_HudManager::Instance->blockHud);
+        EXPECT_TRUE(JX_HudManager::Instance->IsHudBlocked());
         Play("wait 1");
-        EXPECT_FALSE(JX_HudManager::Instance->blockHud);
+        EXPECT_FALSE(JX_HudManager::Instance->IsHudBlocked());
         Play("expect ready");
     }
 }

@@ -25,12 +25,12 @@ TEST_F(MenuManagerTest, PauseScreensKeepTheWorldPausedAndRememberWhereItWas) {
     EXPECT_FALSE(OnHud("HudPause"));
     Menus().SetGameState(PauseSettingsMenu);
     Menus().OnESCAction();
-    EXPECT_EQ(Menus().currentGameState, PauseMainMenu);
-    EXPECT_TRUE(World().isPaused);
+    EXPECT_EQ(Menus().GetGameState(), PauseMainMenu);
+    EXPECT_TRUE(World().IsPaused());
 
     Menus().SetGameStateBeforePause();
-    EXPECT_EQ(Menus().currentGameState, Playing);
-    EXPECT_FALSE(World().isPaused);
+    EXPECT_EQ(Menus().GetGameState(), Playing);
+    EXPECT_FALSE(World().IsPaused());
     EXPECT_TRUE(OnHud("HudPause"));
 }
 
@@ -53,15 +53,15 @@ TEST_F(MenuManagerTest, PlayShowsTheControlsOfTheSchemeAndThePainterOnceThereIsI
 TEST_F(MenuManagerTest, EscapePausesAMinigameOnlyWhileTheCurtainIsClear) {
     Menus().SetGameState(Minigame);
     Menus().OnESCAction();
-    EXPECT_EQ(Menus().currentGameState, MinigamePause);
+    EXPECT_EQ(Menus().GetGameState(), MinigamePause);
     Menus().SetGameState(SelectLanguagePause);
     Menus().OnESCAction();
-    EXPECT_EQ(Menus().currentGameState, PauseMinigameSettingsMenu);
+    EXPECT_EQ(Menus().GetGameState(), PauseMinigameSettingsMenu);
 
     Menus().SetGameStateBeforePause();
     JX_HudLoading::Instance->ForceShow();
     Menus().OnESCAction();
-    EXPECT_EQ(Menus().currentGameState, Minigame);
+    EXPECT_EQ(Menus().GetGameState(), Minigame);
 }
 
 TEST_F(MenuManagerTest, TheDefaultMapIsThatOfTheProfilesWorldOrOnAReplayItsLastLevels) {

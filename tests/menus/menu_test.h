@@ -13,7 +13,7 @@
 class MenuTest : public GameTest {
 protected:
     static JX_ProfileManager& Profiles() { return *JX_ProfileManager::Instance; }
-    static GameState State() { return JX_MenuManager::Instance->currentGameState; }
+    static GameState State() { return JX_MenuManager::Instance->GetGameState(); }
     static bool IsShown(std::string_view element) { return JX_HudManager::Instance->HasHudElement(element); }
     static bool IsDrawn(std::string_view object) { return Get<engine::Renderer>(object)->IsEnabled(); }
     static std::string LabelOf(std::string_view element) { return Get<engine::TextMesh>(element)->Text(); }

@@ -171,7 +171,7 @@ TEST_F(Screens, SettingsTakeEffectAndAreSaved) {
     JX_HudManager::Instance->SetHudMode(HudMode::TwoFingers);
     JX_AudioManager::Instance->SetSongVolume(0);
     Tap({"SelectProfileButton", "Profile0"});
-    EXPECT_EQ(JX_HudManager::Instance->selectedHudMode, HudMode::AccelerometerWithJump);
+    EXPECT_EQ(JX_HudManager::Instance->GetHudMode(), HudMode::AccelerometerWithJump);
     EXPECT_NEAR(JX_AudioManager::Instance->GetSongVolume(), 0.5f, 0.02f);
     EXPECT_FALSE(Profiles().GetNewSongs());
     EXPECT_FALSE(Profiles().UnviewedSettingsHappened(SettingsUnviewedElements::HasViewedOldSongs));

@@ -102,14 +102,14 @@ TEST_F(SelectLevel, ChallengeModeSwitchesItselfOnOnceAndThenObeysItsButton) {
     OpenMap("story-told");
     const auto world = JX_GameWorldManager::Instance;
     Play("wait 1.5");
-    EXPECT_TRUE(JX_HudManager::Instance->blockHud);
-    EXPECT_FALSE(world->challengeModeActivated);
+    EXPECT_TRUE(JX_HudManager::Instance->IsHudBlocked());
+    EXPECT_FALSE(world->IsChallengeModeActivated());
     Play("until event AutoActivateChallengeModeAnimationDone within 3\nexpect ready");
     EXPECT_EQ(Seals(1), "**xxxxxxo");
 
     Play("tap ChallengeModeButton\nwait 1\ntap World01-World02Levels\nwait 4");
     EXPECT_EQ(Seals(2), "oooooooo");
-    EXPECT_FALSE(world->challengeModeActivated || IsDrawn("Challenge-Background"));
+    EXPECT_FALSE(world->IsChallengeModeActivated() || IsDrawn("Challenge-Background"));
     Tap({"ChallengeModeButton"});
     EXPECT_EQ(Seals(2), "xxxxxxxo");
     EXPECT_TRUE(IsDrawn("Challenge-Background"));

@@ -23,7 +23,7 @@ protected:
         for (const auto object : engine::RootObjects()) {
             if (object->Name() != kind || !object->GetComponent<engine::Renderer>()->IsEnabled()) continue;
             const Vec2 place = object->Position() - Runner().GetBody()->GetPosition();
-            if (place.x > 0 && object->GetComponent<JX_Logic>()->currentState == LogicState::Idle)
+            if (place.x > 0 && object->GetComponent<JX_Logic>()->GetCurrentState() == LogicState::Idle)
                 places.push_back(place);
         }
         std::ranges::sort(places, {}, [](Vec2 place) { return place.x; });

@@ -32,7 +32,8 @@ protected:
 
     static bool IsUnderRipeBox(float x) {
         return std::ranges::any_of(engine::FindComponents<JX_LogicKlimethBox>(), [&](auto box) {
-            return box->currentState == LogicState::Idle && PlaceOf(box).y < 151 && std::abs(PlaceOf(box).x - x) < 44;
+            return box->GetCurrentState() == LogicState::Idle && PlaceOf(box).y < 151 &&
+                   std::abs(PlaceOf(box).x - x) < 44;
         });
     }
 
@@ -106,7 +107,7 @@ TEST_F(KlimethMinigame, APauseHoldsASinkingBoxAndARetryPutsItAway) {
     Play("tap HudPauseMinigameResumeGame\nuntil state Minigame");
     RetryFromPause();
     SkipIntro();
-    EXPECT_EQ(box->currentState, LogicState::Disactivated);
+    EXPECT_EQ(box->GetCurrentState(), LogicState::Disactivated);
     EXPECT_FALSE(IsPainted(-200));
 }
 

@@ -52,7 +52,7 @@ protected:
     static std::vector<Ref<T>> Flying() {
         auto things = engine::FindComponents<T>();
         std::erase_if(things, [](auto thing) {
-            return !thing->IsDrawn() || thing->currentState != LogicState::Idle ||
+            return !thing->IsDrawn() || thing->GetCurrentState() != LogicState::Idle ||
                    !playtest::PixelOf(thing->Owner().Position());
         });
         std::ranges::sort(things, {}, [](auto thing) { return thing->Owner().Position().y; });
@@ -90,7 +90,7 @@ protected:
             const auto creatures = Present<CustodissCreature>();
             const bool isCalm = std::ranges::all_of(creatures, [](auto each) { return each->Body().IsGrounded(); }) &&
                                 std::ranges::all_of(limbs, [](const auto& limb) {
-                                    return Get<SmashingLimb>(limb.first)->currentState == LogicState::Alert;
+                                    return Get<SmashingLimb>(limb.first)->GetCurrentState() == LogicState::Alert;
                                 });
             bool hasSlammed = false;
             for (const auto& [name, key] : limbs) {
@@ -146,7 +146,7 @@ protected:
         while (Controller().IsPlaying() && Controller().GetPuntuation() < Controller().mGoldMedalPoints) {
             std::optional<std::pair<Ref<Morsel>, Vec2>> errand;
             for (const auto morsel : engine::FindComponents<Morsel>()) {
-                const bool isInPlay = morsel->IsDrawn() && morsel->currentState == LogicState::Activated &&
+                const bool isInPlay = morsel->IsDrawn() && morsel->GetCurrentState() == LogicState::Activated &&
                                       playtest::PixelOf(morsel->Owner().Position());
                 const auto to = isInPlay ? Destination(morsel, diners) : std::nullopt;
                 if (!to) continue;

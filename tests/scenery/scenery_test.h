@@ -24,5 +24,5 @@ protected:
     void Wait(float seconds) { Step(engine::RoundToInt(seconds / Game().FrameSeconds())); }
     static JX_GameWorldManager& World() { return *JX_GameWorldManager::Instance; }
     static Vec3 PlaceOf(std::string_view name) { return engine::Find(name)->Position(); }
-    static void PutZezoAt(float x) { World().zezo->SetInitialPosition({x, 106, World().zezoZ}); }
+    static void PutZezoAt(float x) { World().GetZezo()->SetInitialPosition({x, 106, World().zezoZ}); }
 };

@@ -42,7 +42,7 @@ TEST_F(SignTest, ShowsNearTheZezoAndFadesFasterOnceItsRoomIsLeft) {
     Visit(100, 1);
     EXPECT_NEAR(Alpha(), 0.8f, 0.03f);
     Visit(800, 0.6f);
-    EXPECT_EQ(Sign().currentState, FastFadeOut);
+    EXPECT_EQ(Sign().GetCurrentState(), FastFadeOut);
     EXPECT_EQ(Alpha(), 0);
 }
 
@@ -67,11 +67,11 @@ TEST_F(SignTest, CodeArmsItAndEndsItUntilTheNextReset) {
     EXPECT_EQ(Alpha(), 1);
     Sign().DisactivateTextEnabler();
     Wait(2);
-    EXPECT_EQ(Sign().currentState, CannotBeActivated);
+    EXPECT_EQ(Sign().GetCurrentState(), CannotBeActivated);
     EXPECT_EQ(Alpha(), 0);
     World().ResetLevel();
     Visit(300, 1);
-    EXPECT_EQ(Sign().currentState, Idle);
+    EXPECT_EQ(Sign().GetCurrentState(), Idle);
 }
 
 TEST_F(SignTest, TriggersArmItAndEndIt) {
@@ -79,7 +79,7 @@ TEST_F(SignTest, TriggersArmItAndEndIt) {
     for (const auto& [x, state] :
          {std::pair{300.f, Idle}, {20, Disactivated}, {300, Activated}, {450, CannotBeActivated}}) {
         Visit(x, 0.3f);
-        EXPECT_EQ(Sign().currentState, state) << "at " << x;
+        EXPECT_EQ(Sign().GetCurrentState(), state) << "at " << x;
     }
 }
 

@@ -258,7 +258,7 @@ TEST_F(Profiles, ADeletedPlayerLeavesNothingToTheSurvivor) {
     Manager().CreateProfile("Beginner", 0);
     Manager().CreateProfile("Veteran", 1);
     JX_AudioManager::Instance->SetFXVolume(0.9f);
-    World().challengeModeActivated = true;
+    World().SetChallengeModeActivated(true);
     Manager().UpdateSelectedProfileLevel(101, true);
 
     Manager().DeleteProfile(1);
@@ -267,9 +267,9 @@ TEST_F(Profiles, ADeletedPlayerLeavesNothingToTheSurvivor) {
     EXPECT_EQ(OnDisk().fxVolume, 0.5f);
     EXPECT_EQ(Read("10savegame.xml") + Read("11savegame.xml"), "");
 
-    World().challengeModeActivated = true;
+    World().SetChallengeModeActivated(true);
     Manager().DeleteProfile(0);
-    EXPECT_FALSE(World().challengeModeActivated);
+    EXPECT_FALSE(World().IsChallengeModeActivated());
 }
 
 TEST_F(Profiles, DeletingGivesUpOnAFileThatWillNotGo) {
@@ -309,7 +309,7 @@ TEST_F(Profiles, ALevelGrantsWhatLiesOnTheWayToIt) {
                     GetGreenColor, ClearedLevelWithGreenTutorial, UnlockAchievement_CHAPTER_2_NORMAL, GetBrownColor,
                     ClearedLevelWithBrownTutorial, UnlockAchievement_YOU_ARE_ZEZO));
 
-    World().challengeModeActivated = true;
+    World().SetChallengeModeActivated(true);
     Manager().UpdateSelectedProfileLevel(101, true);
     EXPECT_THAT(SavedEvents(),
                 testing::IsSupersetOf({GetYellowColor, GameCleared, UnlockAchievement_MASTER_OF_COLORS}));

@@ -48,7 +48,7 @@ void Arena::Load(playtest::HeadlessGame& game, const Ground& ground) {
     for (int frame = 0; frame < kFramesToStartPlaying; ++frame) game.Step();
 
     JX_GameWorldManager::Instance->SetZezoEnabled(false);
-    JX_GameWorldManager::Instance->zezo->GetZezoPhysics()->SetCanMove(false);
+    JX_GameWorldManager::Instance->GetZezo()->GetZezoPhysics()->SetCanMove(false);
 }
 
 void Arena::Paint(TerrainColor color, Vec2 min, Vec2 max) {
@@ -56,7 +56,7 @@ void Arena::Paint(TerrainColor color, Vec2 min, Vec2 max) {
         // Shrunk, so that the cells which the rectangle only touches are left out.
         const JX_Quad area(Vec3((min + max) / 2.0f, 0), max.x - min.x - 1, max.y - min.y - 1);
         if (!area.Overlaps(piece->quad)) continue;
-        piece->terrainReader->SetTerrainColorIfPhysicsPaintable(piece->ToCells(area), color);
+        piece->GetTerrainReader()->SetTerrainColorIfPhysicsPaintable(piece->ToCells(area), color);
     }
 }
 

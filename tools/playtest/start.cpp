@@ -20,7 +20,8 @@ void StartScene(Player& player, const std::string& scene, Variant variant) {
     const auto hasArrived = [&] {
         if (const auto world = JX_GameWorldManager::Instance; world && engine::SceneName() != scene) {
             world->startingLevel = scene;
-            world->currentLevelFlag = variant == Variant::Challenge ? LevelFlags::Challenge : LevelFlags::AfterTutorial;
+            world->SetCurrentLevelFlags(variant == Variant::Challenge ? LevelFlags::Challenge
+                                                                      : LevelFlags::AfterTutorial);
             world->SetChallengeModeActivated(variant == Variant::Challenge);
         }
         return engine::SceneName() == scene;

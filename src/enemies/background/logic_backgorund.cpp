@@ -21,7 +21,7 @@ float GameWidth() {
 }
 
 bool CameraFollowsVoid() {
-    return JX_GameCamera::Instance->cameraMode == CameraMode::CameraVoid;
+    return JX_GameCamera::Instance->GetCameraMode() == CameraMode::CameraVoid;
 }
 
 }  // namespace
@@ -107,11 +107,11 @@ bool JX_LogicBackgorund::Takes(TerrainColor paintingColor, const JX_Quad& paintQ
 bool JX_LogicBackgorund::IsInItsRoom(const JX_Quad& paintQuad) const {
     if (!screen || !screen->quadWithAddedSides.Overlaps(paintQuad)) return false;
     const auto& screens = *JX_ScreenManager::Instance;
-    const auto shown = screens.currentScreen;
+    const auto shown = screens.GetCurrentScreen();
     if (screen == shown) return true;
 
     // The margins of neighbouring rooms overlap. There the shown room wins, once the camera has arrived.
-    const bool isBeingLeft = JX_GameCamera::Instance->isTransitioning && screen == screens.lastScreen;
+    const bool isBeingLeft = JX_GameCamera::Instance->IsTransitioning() && screen == screens.GetLastScreen();
     return isBeingLeft || !shown || !shown->quadWithAddedSides.Overlaps(paintQuad);
 }
 

@@ -116,7 +116,8 @@ void JX_LogicFillior::CheckBurning() {
 }
 
 int JX_LogicFillior::CountMandakkars() const {
-    return std::ranges::count_if(mandakkarList, [](auto mandakkar) { return mandakkar->currentState != Disactivated; });
+    return std::ranges::count_if(mandakkarList,
+                                 [](auto mandakkar) { return mandakkar->GetCurrentState() != Disactivated; });
 }
 
 void JX_LogicFillior::SpawnMandakkars() {
@@ -141,7 +142,7 @@ size_t JX_LogicFillior::ProvideMandakkar(Vec3 position) {
 
 size_t JX_LogicFillior::FindEmptyMandakkarSlot() const {
     const auto isSpent = [](auto mandakkar) {
-        return mandakkar->currentState == Disactivated && !mandakkar->IsRecentCreated();
+        return mandakkar->GetCurrentState() == Disactivated && !mandakkar->IsRecentCreated();
     };
     return std::ranges::find_if(mandakkarList, isSpent) - mandakkarList.begin();
 }

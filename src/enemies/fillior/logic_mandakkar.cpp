@@ -137,7 +137,7 @@ void JX_LogicMandakkar::EnterSpawn() {
     recentEnabled = false;
     spawnPosition = Owner().Position();
     CalculateMoveToPositionSpeed();
-    physicsComponent->canMove = true;
+    physicsComponent->SetCanMove(true);
     physicsComponent->Enable();
 }
 
@@ -163,7 +163,7 @@ void JX_LogicMandakkar::EnterCrash() {
     sprite->SetAnimation("Explode");
     PlayFx("Mandakkar crash");
     physicsComponent->Disable();
-    physicsComponent->canMove = false;
+    physicsComponent->SetCanMove(false);
 }
 
 void JX_LogicMandakkar::Move(Vec2 direction, float speed) {
@@ -206,11 +206,12 @@ bool JX_LogicMandakkar::IsInView() const {
     const auto& camera = *JX_GameCamera::Instance;
     const auto& screens = *JX_ScreenManager::Instance;
     const Vec3 position = Owner().Position();
-    switch (camera.cameraMode) {
+    switch (camera.GetCameraMode()) {
         case CameraMode::CameraVoid:
             return std::abs(position.x - camera.GetPosition().x) <= screens.screenWidthFactorInPixels / 2;
         case CameraMode::CameraNormal:
-            return screens.currentScreen && screens.currentScreen->quadWithAddedSides.IsPointInsideQuad(position);
+            return screens.GetCurrentScreen() &&
+                   screens.GetCurrentScreen()->quadWithAddedSides.IsPointInsideQuad(position);
         default: return true;
     }
 }

@@ -19,8 +19,8 @@ void JX_LogicVoidKillTrigger::Initialize() {
 void JX_LogicVoidKillTrigger::UpdateLogic() {
     JX_Logic::UpdateLogic();
     const JX_GameWorldManager& world = *JX_GameWorldManager::Instance;
-    if (world.zezo && world.GetZezoPosition().x < physicsTrigger->GetCenterLeftPosition().x) {
-        world.zezo->Owner().SendUpwards(msg::KillIt, Dying::Void);
+    if (world.GetZezo() && world.GetZezoPosition().x < physicsTrigger->GetCenterLeftPosition().x) {
+        world.GetZezo()->Owner().SendUpwards(msg::KillIt, Dying::Void);
     }
 }
 

@@ -25,7 +25,7 @@ Object& Camera() {
 }
 
 bool IsChaseOn() {
-    return JX_GameCamera::Instance->cameraMode == CameraMode::CameraVoid;
+    return JX_GameCamera::Instance->GetCameraMode() == CameraMode::CameraVoid;
 }
 
 const std::vector<Vec3>& Centers() {
@@ -182,7 +182,7 @@ void JX_LogicVoidSprite::SettleCameraInItsRoom() {
     // centre too, and the next room's own centre would put it under the Void at once.
     const float x =
         currentVoidMoveScreenCenter == 0 && !Centers().empty() ? std::max(Centers().front().x, camera.x) : camera.x;
-    Camera().SetXY({x, room->cameraCenter.y});
+    Camera().SetXY({x, room->GetCameraCenter().y});
 }
 
 void JX_LogicVoidSprite::ChangeState(LogicState state) {
@@ -236,11 +236,11 @@ LogicState JX_LogicVoidSprite::GatherSpeed() {
 
 void JX_LogicVoidSprite::AdjustChaseSpeed() {
     const float change = engine::DeltaTime() * voidStartToChaseSpeed;
-    const auto zezo = JX_GameWorldManager::Instance->zezo;
+    const auto zezo = JX_GameWorldManager::Instance->GetZezo();
     if (zezoSpeedModeActivated && zezo) {
         // In real time, so that it catches up during slow motion too.
         if (engine::TimeScale() != 0) currentVoidCameraSpeed += change / engine::TimeScale();
-        currentVoidCameraSpeed = std::min(currentVoidCameraSpeed, zezo->physicsComponent->maxVelocityDefault.x);
+        currentVoidCameraSpeed = std::min(currentVoidCameraSpeed, zezo->GetZezoPhysics()->maxVelocityDefault.x);
     } else {
         currentVoidCameraSpeed = std::max(currentVoidCameraSpeed - change, voidCameraSpeed);
     }
@@ -260,9 +260,10 @@ LogicState JX_LogicVoidSprite::UnlessEating(LogicState next) {
 }
 
 bool JX_LogicVoidSprite::ChangeToVoidEatScreenState() {
-    const auto zezo = JX_GameWorldManager::Instance->zezo;
+    const auto zezo = JX_GameWorldManager::Instance->GetZezo();
     if (!zezo || endLevel || IsLoadingLevel()) return true;
-    return zezo->currentState == Die || zezo->currentState == DieByFalling || zezo->currentState == Disactivated;
+    return zezo->GetCurrentState() == Die || zezo->GetCurrentState() == DieByFalling ||
+           zezo->GetCurrentState() == Disactivated;
 }
 
 bool JX_LogicVoidSprite::IsLoadingLevel() const {

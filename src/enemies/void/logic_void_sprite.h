@@ -36,7 +36,6 @@ public:
 
     /// Whether the camera destroys it on leaving the Void mode, or only sends it back.
     bool isDestroyable = true;
-    bool zezoSpeedModeActivated = false;
 
 protected:
     /// Whether it is time to eat the screen.
@@ -86,4 +85,6 @@ private:
     bool initVoid = false;
     bool hasDoneVoidStart = false;
     bool endLevel = false;
+
+    bool zezoSpeedModeActivated = false;
 };

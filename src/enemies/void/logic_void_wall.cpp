@@ -17,7 +17,7 @@ void JX_LogicVoidWall::Initialize() {
 }
 
 void JX_LogicVoidWall::Reset() {
-    if (JX_GameCamera::Instance->cameraMode == CameraMode::CameraVoid) physics->Enable();
+    if (JX_GameCamera::Instance->GetCameraMode() == CameraMode::CameraVoid) physics->Enable();
     JX_Logic::Reset();
 }
 
@@ -27,7 +27,7 @@ void JX_LogicVoidWall::ResetToInitialState() {
 }
 
 LogicState JX_LogicVoidWall::UpdateState() {
-    if (JX_GameCamera::Instance->cameraMode != CameraMode::CameraVoid) return currentState;
+    if (JX_GameCamera::Instance->GetCameraMode() != CameraMode::CameraVoid) return currentState;
     UpdatePosition();
     if (voidSprite && voidSprite->HasArrivedToEndScreen() && physics->IsEnabled()) physics->Disable();
     return currentState;

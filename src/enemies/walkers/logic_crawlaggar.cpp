@@ -218,8 +218,8 @@ bool JX_LogicCrawlaggar::IsNudgedFromBehind() const {
 }
 
 bool JX_LogicCrawlaggar::HasCollidedWithZezo() const {
-    const auto zezo = JX_GameWorldManager::Instance->zezo;
-    return zezo && physicsComponent->HasCollidedWithObject(zezo->physicsComponent);
+    const auto zezo = JX_GameWorldManager::Instance->GetZezo();
+    return zezo && physicsComponent->HasCollidedWithObject(zezo->GetZezoPhysics());
 }
 
 bool JX_LogicCrawlaggar::HasCollidedWithZezoFront() const {
@@ -228,7 +228,7 @@ bool JX_LogicCrawlaggar::HasCollidedWithZezoFront() const {
 }
 
 void JX_LogicCrawlaggar::KillZezo() {
-    JX_GameWorldManager::Instance->zezo->Owner().SendUpwards(msg::KillIt, Dying::Normal);
+    JX_GameWorldManager::Instance->GetZezo()->Owner().SendUpwards(msg::KillIt, Dying::Normal);
 }
 
 void JX_LogicCrawlaggar::KillZezoIfCollided() const {
@@ -242,7 +242,7 @@ void JX_LogicCrawlaggar::EnablePhysicsAndCheckPossibleCollisions() {
 }
 
 bool JX_LogicCrawlaggar::IsOnCurrentScreen() const {
-    const auto screen = JX_ScreenManager::Instance->currentScreen;
+    const auto screen = JX_ScreenManager::Instance->GetCurrentScreen();
     return screen && screen->quadWithAddedSides.IsPointInsideQuad(physicsComponent->GetPosition());
 }
 

@@ -188,8 +188,8 @@ bool JX_LogicCrawlaggar::IsDue(LogicState state) const {
         case BouncingUnmorphed:
         case BouncingMorphed: return body.isBouncing;
         case IceWalkLoop:
-        case IceChase: return body.isOverIce;
-        case Turn: return body.hasChangedDirection;
+        case IceChase: return body.IsOverIce();
+        case Turn: return body.HasChangedDirection();
         case WalkToChase: return SeesZezo();
         case Attack:
         case TurnToChase: return HasCollidedWithZezo();
@@ -207,7 +207,7 @@ std::optional<LogicState> JX_LogicCrawlaggar::Upset(const Form& form) const {
 }
 
 LogicState JX_LogicCrawlaggar::WhenClipEnds(LogicState next) const {
-    return sprite->animationDone ? next : currentState;
+    return sprite->IsAnimationDone() ? next : currentState;
 }
 
 LogicState JX_LogicCrawlaggar::DecideIdle() {
@@ -215,7 +215,7 @@ LogicState JX_LogicCrawlaggar::DecideIdle() {
     if (const auto next = FirstDue({DieUnmorphed, DieByFalling, StickedStartUnmorphed})) return *next;
     if (!CheckIfBorder() && SeesZezo()) return WalkToChase;
     if (HasCollidedWithZezo() || IsNudgedFromBehind()) return TurnToChase;
-    if (physicsComponent->hasChangedDirection) ChangeState(Idle);
+    if (physicsComponent->HasChangedDirection()) ChangeState(Idle);
     StopMovement();
     return Idle;
 }
@@ -237,7 +237,7 @@ LogicState JX_LogicCrawlaggar::DecideIceWalk() {
     KillZezoIfCollided();
     if (const auto next = FirstDue({DieUnmorphed, DieByFalling, StickedStartUnmorphed, SlideLoopUnmorphed}))
         return *next;
-    if (!physicsComponent->isOverIce) return Walk;
+    if (!physicsComponent->IsOverIce()) return Walk;
     if (IsDue(FallUnmorphed)) return FallUnmorphed;
     return hasCrashed ? Turn : FirstDue({Turn, WalkToChase, TurnToChase}).value_or(IceWalkLoop);
 }
@@ -251,7 +251,7 @@ LogicState JX_LogicCrawlaggar::DecideTurn() {
 LogicState JX_LogicCrawlaggar::DecideMorph() {
     KillZezoIfCollided();
     if (const auto next = FirstDue({DieMorphed, DieByFalling, StickedStartMorphed, SlideLoopMorphed})) return *next;
-    return physicsComponent->IsOnAir() && physicsComponent->isOverIce ? FallMorphed : WhenClipEnds(Chase);
+    return physicsComponent->IsOnAir() && physicsComponent->IsOverIce() ? FallMorphed : WhenClipEnds(Chase);
 }
 
 LogicState JX_LogicCrawlaggar::DecideChase() {
@@ -265,7 +265,7 @@ LogicState JX_LogicCrawlaggar::DecideChase() {
 
     auto next =
         FirstDue({DieMorphed, DieByFalling, Attack, IceChase, StickedStartMorphed, SlideLoopMorphed, FallMorphed});
-    if (!next && (HasLostTarget() || isAtLedge || physicsComponent->hasChangedDirection)) {
+    if (!next && (HasLostTarget() || isAtLedge || physicsComponent->HasChangedDirection())) {
         hadCrashedOrFoundBorderBeforeLosingTarget = isAtLedge || hasCrashed;
         next = LosingTargetScream;
     }
@@ -281,10 +281,10 @@ LogicState JX_LogicCrawlaggar::DecideIceChase() {
     ChasePrey();
 
     if (const auto next = FirstDue({DieMorphed, DieByFalling, Attack})) return *next;
-    if (!physicsComponent->isOverIce) return Chase;
+    if (!physicsComponent->IsOverIce()) return Chase;
     if (const auto next = Upset(kMorphed)) return *next;
     if (wall) return AfterCrash(*wall);
-    if (!HasLostTarget() && !isAtLedge && !physicsComponent->hasChangedDirection) return IceChase;
+    if (!HasLostTarget() && !isAtLedge && !physicsComponent->HasChangedDirection()) return IceChase;
     hadCrashedOrFoundBorderBeforeLosingTarget = isAtLedge;
     return LosingTargetScream;
 }
@@ -306,7 +306,7 @@ LogicState JX_LogicCrawlaggar::AfterCrash(TerrainColor wall) {
 LogicState JX_LogicCrawlaggar::DecideGloating() {
     StopIfBorder();
     if (const auto next = Upset(kMorphed)) return *next;
-    if (sprite->animationDone) Show("Scream");
+    if (sprite->IsAnimationDone()) Show("Scream");
     return ScreamAfterAttack;
 }
 
@@ -318,7 +318,7 @@ LogicState JX_LogicCrawlaggar::DecideScream() {
 LogicState JX_LogicCrawlaggar::DecideCalmingDown() {
     if (const auto next = FirstDue({DieUnmorphed, DieByFalling, Attack})) return *next;
     if (const auto next = Upset(kUnmorphed)) return *next;
-    if (!sprite->animationDone || !hadCrashedOrFoundBorderBeforeLosingTarget) return WhenClipEnds(Walk);
+    if (!sprite->IsAnimationDone() || !hadCrashedOrFoundBorderBeforeLosingTarget) return WhenClipEnds(Walk);
     ForceChangeDirection();
     return Turn;
 }
@@ -326,7 +326,7 @@ LogicState JX_LogicCrawlaggar::DecideCalmingDown() {
 LogicState JX_LogicCrawlaggar::DecideCrashUnmorphed() {
     KillZezoIfCollided();
     if (const auto next = Upset(kUnmorphed)) return *next;
-    if (sprite->animationDone) ForceChangeDirection();
+    if (sprite->IsAnimationDone()) ForceChangeDirection();
     return WhenClipEnds(IceWalkLoop);
 }
 
@@ -353,7 +353,7 @@ LogicState JX_LogicCrawlaggar::DecideInAir(const Form& form) {
     if (const auto next = FirstDue({form.die, DieByFalling, form.stuck, form.slide})) return *next;
     LogicState next = physicsComponent->isBouncing ? form.bouncing : form.fall;
     if (currentState == form.fall && next == form.fall && IsDue(form.landing)) next = form.landing;
-    if (next == currentState && physicsComponent->hasChangedDirection) {
+    if (next == currentState && physicsComponent->HasChangedDirection()) {
         Show(form.fall == FallMorphed ? "FallMorphed" : "FallUnmorphed");
     }
     return next;

@@ -75,7 +75,7 @@ LogicState JX_LogicKlimeth::UpdateState() {
             UpdateIsAtBorder();
             StopIfBorder();
             DoWalkMovement();
-            return Graze(physicsComponent->hasChangedDirection ? Turn : Walk);
+            return Graze(physicsComponent->HasChangedDirection() ? Turn : Walk);
         case Turn: return Graze(WhenClipEnds(Walk));
         case Attack: return DecideBite();
         case Die: return WhenClipEnds(Disactivated);
@@ -96,8 +96,8 @@ LogicState JX_LogicKlimeth::Graze(LogicState next) {
 }
 
 void JX_LogicKlimeth::SeizeZezo() {
-    JX_LogicZezo& zezo = *JX_GameWorldManager::Instance->zezo;
-    if (zezo.physicsComponent->IsGrounded()) {
+    JX_LogicZezo& zezo = *JX_GameWorldManager::Instance->GetZezo();
+    if (zezo.GetZezoPhysics()->IsGrounded()) {
         zezo.Paralize();
     } else {
         KillZezo();
@@ -110,7 +110,7 @@ LogicState JX_LogicKlimeth::DecideBite() {
     const LogicState next = FirstDue({Die, DieByFalling}).value_or(WhenClipEnds(Walk));
     // Nothing but death frees a seized Zezo, so a bite that is cut short must still kill.
     const bool jawsAreShut = sprite->GetCurrentFrame() >= killZezoFrame || next != Attack;
-    if (jawsAreShut && JX_GameWorldManager::Instance->zezo->currentState != Die) KillZezo();
+    if (jawsAreShut && JX_GameWorldManager::Instance->GetZezo()->GetCurrentState() != Die) KillZezo();
     return next;
 }
 

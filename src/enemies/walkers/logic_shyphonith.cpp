@@ -173,8 +173,8 @@ LogicState JX_LogicShyphonith::Patrol() {
     UpdateIsAtBorder();
     StopIfBorder();
     DoWalkMovement();
-    if (physicsComponent->isOverIce) return IceWalkLoop;
-    if (!physicsComponent->hasChangedDirection) return HasSightedZezo() ? Attack : Walk;
+    if (physicsComponent->IsOverIce()) return IceWalkLoop;
+    if (!physicsComponent->HasChangedDirection()) return HasSightedZezo() ? Attack : Walk;
     ForceDirection(facing);
     return Idle;
 }
@@ -182,8 +182,8 @@ LogicState JX_LogicShyphonith::Patrol() {
 LogicState JX_LogicShyphonith::PatrolOnIce() {
     StopIfBorder();
     DoWalkMovement();
-    if (!physicsComponent->isOverIce) return Walk;
-    if (physicsComponent->hasChangedDirection) return Skid;
+    if (!physicsComponent->IsOverIce()) return Walk;
+    if (physicsComponent->HasChangedDirection()) return Skid;
     if (!HasSightedZezo()) return IceWalkLoop;
     StopMovement();
     return Attack;
@@ -192,7 +192,7 @@ LogicState JX_LogicShyphonith::PatrolOnIce() {
 LogicState JX_LogicShyphonith::DecideSkid() {
     StopMovement();
     const LogicState next =
-        UnlessDead(WhenClipEnds(!staticShyphonith && physicsComponent->isOverIce ? IceWalkLoop : UsualState()));
+        UnlessDead(WhenClipEnds(!staticShyphonith && physicsComponent->IsOverIce() ? IceWalkLoop : UsualState()));
     physicsComponent->SetBlockUnattachParticle(next == Skid && sprite->GetCurrentFrame() < unattachParticleSkidFrame);
     return next;
 }
@@ -206,7 +206,7 @@ LogicState JX_LogicShyphonith::DecideAttack() {
         probe->SetSlowMode(false);
         return next;
     }
-    if (probe->currentState == ResultsCalculated) lastProbeResult = probe->GetProbeResult();
+    if (probe->GetCurrentState() == ResultsCalculated) lastProbeResult = probe->GetProbeResult();
     if (!triedToKill && sprite->GetCurrentFrame() >= killZezoFrame) Fire();
     return Attack;
 }
@@ -242,9 +242,9 @@ void JX_LogicShyphonith::UpdateProbe() {
 
 /// The target is named afresh, since the Zezo gets another body when it changes form.
 void JX_LogicShyphonith::ProbeForZezo() {
-    const auto zezo = JX_GameWorldManager::Instance->zezo;
+    const auto zezo = JX_GameWorldManager::Instance->GetZezo();
     if (!zezo) return;
-    probe->SetProbeParameters(physicsComponent->Owner(), zezo->physicsComponent);
+    probe->SetProbeParameters(physicsComponent->Owner(), zezo->GetZezoPhysics());
     probe->UpdateProbe();
 }
 

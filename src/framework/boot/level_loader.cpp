@@ -57,7 +57,7 @@ Language JX_LevelLoader::GetLanguageBySystemLanguage(std::string_view englishNam
 void JX_LevelLoader::OnStart() {
     CreateMissingManagers();
     StartManagers();
-    JX_GameWorldManager::Instance->isTutorialLevel = isTutorialLevel;
+    JX_GameWorldManager::Instance->SetIsTutorialLevel(isTutorialLevel);
     if (startingGameState == GameState::Playing) CreateZezoObject();
     ApplyLevelSettings();
     SetInitialGameState();
@@ -88,9 +88,9 @@ void JX_LevelLoader::CreateMissingManagers() const {
 
 void JX_LevelLoader::CreateZezoObject() const {
     auto& world = *JX_GameWorldManager::Instance;
-    const ZezoType wanted = world.currentLevelFlag == LevelFlags::Challenge       ? zezoTypeChallenge
-                            : world.currentLevelFlag == LevelFlags::AfterTutorial ? zezoTypeAfterTutorial
-                                                                                  : zezoType;
+    const ZezoType wanted = world.GetCurrentLevelFlags() == LevelFlags::Challenge       ? zezoTypeChallenge
+                            : world.GetCurrentLevelFlags() == LevelFlags::AfterTutorial ? zezoTypeAfterTutorial
+                                                                                        : zezoType;
     const bool isBaby =
         wanted == ZezoType::BabyZezo && !world.EventHappened(GameEvent::ClearedLevelWithBabyZezoTransform);
     const auto object = engine::Instantiate(isBaby ? babyZezo : zezo, Vec3(0, 0, world.zezoZ), Quat());
@@ -105,7 +105,7 @@ void JX_LevelLoader::ApplyLevelSettings() const {
     auto& world = *JX_GameWorldManager::Instance;
     world.SetCameraMode(cameraMode, false);
     world.SetHasPaintedOnMagentaSpriteColor(paintedOnMagentaSpriteColor);
-    world.levelTemperature = levelTemperature;
+    world.SetLevelTemperature(levelTemperature);
 
     JX_PhysicsManager::Instance->SetLevelDisabledTerrainConnections(levelDisabledTerrainConnectionsA,
                                                                     levelDisabledTerrainConnectionsB);

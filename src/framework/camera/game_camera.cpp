@@ -21,7 +21,7 @@ namespace {
 constexpr double kTabletInches = 3.1;
 
 bool IsWorldPaused() {
-    return JX_GameWorldManager::Instance && JX_GameWorldManager::Instance->isPaused;
+    return JX_GameWorldManager::Instance && JX_GameWorldManager::Instance->IsPaused();
 }
 
 template <class VoidObject>
@@ -244,11 +244,11 @@ void JX_GameCamera::ResetVoidSpriteToPositionX(float x) {
 }
 
 bool JX_GameCamera::VoidFinishedEatScreen() const {
-    return !voidSprite1 || voidSprite1->currentState == LogicState::VoidEatScreenEnded;
+    return !voidSprite1 || voidSprite1->GetCurrentState() == LogicState::VoidEatScreenEnded;
 }
 
 void JX_GameCamera::SetChaseSpeedEqualToZezoMaxWalkSpeed(bool activated) {
-    if (voidSprite1) voidSprite1->zezoSpeedModeActivated = activated;
+    if (voidSprite1) voidSprite1->SetChaseSpeedEqualToZezoMaxWalkSpeed(activated);
 }
 
 void JX_GameCamera::ZoomIn(Vec3 center, float zoomScale, float speed) {

@@ -68,8 +68,6 @@ public:
     void ZoomOut(CameraMode nextCameraMode);
     void ForceZoomScale(float zoomScale);
 
-    CameraMode cameraMode = CameraMode::CameraNormal;
-    bool isTransitioning = false;
     float cameraZ = -12;
 
 private:
@@ -111,4 +109,7 @@ private:
     Ref<JX_LogicVoidSprite> voidSprite1;
     Ref<JX_LogicVoidWall> voidWall;
     float voidZ = -9.5f;
+
+    CameraMode cameraMode = CameraMode::CameraNormal;
+    bool isTransitioning = false;
 };

@@ -32,7 +32,6 @@ public:
     JX_Quad quad;
     /// All that the camera can show from this room.
     JX_Quad quadWithAddedSides;
-    Vec2 cameraCenter{};
     float relativeWidth = 1;   // basic screens
     float relativeHeight = 1;  // basic screens
     ScreenCenterDisplacement screenCenterDisplacement = ScreenCenterDisplacement::None;
@@ -45,4 +44,6 @@ private:
     std::vector<Ref<JX_Screen>> screenConnections;
     Vec2 minCamera{};
     Vec2 maxCamera{};
+
+    Vec2 cameraCenter{};
 };

@@ -75,7 +75,7 @@ void JX_ScreenManager::AddScreen(Ref<JX_Screen> screen) {
 
 std::vector<Vec3> JX_ScreenManager::GetScreenCameraCenterSortedByX() const {
     std::vector<Vec3> centers;
-    for (const auto screen : levelScreens) centers.emplace_back(screen->cameraCenter, 0);
+    for (const auto screen : levelScreens) centers.emplace_back(screen->GetCameraCenter(), 0);
     std::ranges::stable_sort(centers, {}, [](Vec3 center) { return center.x; });
     return centers;
 }
@@ -124,7 +124,7 @@ Ref<JX_Screen> JX_ScreenManager::FindScreen(std::string_view name) const {
 }
 
 int JX_ScreenManager::GetCurrentScreenNumber() const {
-    const auto screen = JX_GameCamera::Instance->cameraMode == CameraMode::CameraVoid
+    const auto screen = JX_GameCamera::Instance->GetCameraMode() == CameraMode::CameraVoid
                             ? CalculateScreenByPosition(JX_GameWorldManager::Instance->GetZezoPosition(), true)
                             : currentScreen;
     return screen ? screen->id : -1;
@@ -142,16 +142,16 @@ void JX_ScreenManager::UpdateCurrentScreen() {
     hasChangedScreen = false;
     auto& world = *JX_GameWorldManager::Instance;
     auto& camera = *JX_GameCamera::Instance;
-    const GameState state = JX_MenuManager::Instance->currentGameState;
+    const GameState state = JX_MenuManager::Instance->GetGameState();
     if (state != GameState::Playing && state != GameState::PauseQualityOptions) return;
-    if (camera.cameraMode != CameraMode::CameraNormal || !currentScreen || !world.zezo) return;
+    if (camera.GetCameraMode() != CameraMode::CameraNormal || !currentScreen || !world.GetZezo()) return;
 
     const auto newScreen = currentScreen->CalculateCurrentScreen(world.GetZezoPosition());
     if (newScreen != currentScreen) {
         SetScreenWithTransition(newScreen);
         hasChangedScreen = true;
         world.OnScreenChange(newScreen);
-    } else if (!camera.isTransitioning) {
+    } else if (!camera.IsTransitioning()) {
         camera.ForceCameraPos(currentScreen->CalculateCamPos());
     }
 }
@@ -185,7 +185,7 @@ void JX_ScreenManager::ResetCameraPosition() {
     const Vec3 respawn = JX_GameWorldManager::Instance->GetCurrentCheckPointRespawnPosition();
     lastScreen = currentScreen = CalculateScreenByPosition(respawn, true);
     auto& camera = *JX_GameCamera::Instance;
-    if (currentScreen && camera.cameraMode == CameraMode::CameraNormal) {
+    if (currentScreen && camera.GetCameraMode() == CameraMode::CameraNormal) {
         camera.ForceCameraPos(currentScreen->CalculateCamPos());
     }
 }

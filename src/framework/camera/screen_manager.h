@@ -47,8 +47,6 @@ public:
     void ReturnToLastCheckPoint(CameraMode cameraMode);
     void ResetCameraPosition();
 
-    Ref<JX_Screen> currentScreen;
-    Ref<JX_Screen> lastScreen;
     /// The path of the camera while it follows the Void.
     std::vector<Vec3> screenCentersSortedByX;
     /// The proportions of the basic game area.
@@ -68,4 +66,7 @@ private:
     float connectionBorder = 20;  // world units
     bool hasChangedScreen = false;
     Vec2 lastFrameResolution{};  // pixels
+
+    Ref<JX_Screen> currentScreen;
+    Ref<JX_Screen> lastScreen;
 };

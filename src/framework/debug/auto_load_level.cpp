@@ -30,7 +30,7 @@ LogicState AutoLoadLevel::UpdateState() {
     if (world.autochangelevels) {
         time += engine::DeltaTime();
         totalTime += engine::DeltaTime();
-        if (world.challengeModeActivated) world.ActivateChangeMode();
+        if (world.IsChallengeModeActivated()) world.ActivateChangeMode();
         if (time > kSecondsPerScreen) Advance();
     }
     return LogicState::Idle;

@@ -27,7 +27,6 @@ public:
     void SetRandomFrame();
     void SetLastFrame() { SetFrame(GetFrameCount() - 1); }
 
-    bool animationDone = false;
     /// Plays `defaultAnimation` at every reset.
     bool playAnimOnStart = false;
     std::string defaultAnimation;
@@ -43,4 +42,6 @@ private:
     virtual bool Play(std::string_view animation, engine::PlayDirection direction) = 0;
     virtual std::string NextAnimation() const = 0;
     int GetFrameCount() const;
+
+    bool animationDone = false;
 };

@@ -65,7 +65,7 @@ void JX_ShakeCamera::PhysicsTriggerExit(Ref<JX_Physics> body) {
     if (!mShaking || !JX_GameWorldManager::Instance->IsZezo(body)) return;
     StopShaking();
     auto& camera = *JX_GameCamera::Instance;
-    if (!camera.isTransitioning) camera.Owner().SetPosition(mOriginalCameraPosition);
+    if (!camera.IsTransitioning()) camera.Owner().SetPosition(mOriginalCameraPosition);
 }
 
 void JX_ShakeCamera::StopShaking() {

@@ -48,7 +48,6 @@ public:
     LogicState GetCurrentState() const { return currentState; }
     Dying GetWayToDie() const { return mWayToDie; }
 
-    LogicState currentState = LogicState::Idle;
     LogicState initialState = LogicState::Idle;
     /// Skips the object while it is farther from the Zezo than the physics radius plus `radiumOffset`.
     bool updateOnlyIfInsidePhysicsRadium = false;
@@ -60,6 +59,7 @@ protected:
     /// Logs that the object has no rule for a state.
     void ReportUnknownState(LogicState state) const;
 
+    LogicState currentState = LogicState::Idle;
     LogicState newState = LogicState::Idle;
     Dying mWayToDie = Dying::Normal;
     bool canUpdate = false;

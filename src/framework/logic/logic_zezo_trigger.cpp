@@ -31,7 +31,7 @@ bool JX_LogicZezoTrigger::CanActivateTrigger(Ref<JX_Physics> body) const {
 
 bool JX_LogicZezoTrigger::ZezoInsideScreen() const {
     const auto& camera = *JX_GameCamera::Instance;
-    if (camera.cameraMode == CameraMode::CameraVoid) return true;
+    if (camera.GetCameraMode() == CameraMode::CameraVoid) return true;
     const auto screen = JX_ScreenManager::Instance->CalculateScreenByPosition(Owner().Position(), true);
     return screen && screen->IsCurrentScreen(camera.GetPosition());
 }

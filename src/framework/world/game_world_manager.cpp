@@ -127,7 +127,7 @@ void JX_GameWorldManager::OnLateUpdate() {
 }
 
 bool JX_GameWorldManager::CanUpdatePhysics() const {
-    const GameState state = JX_MenuManager::Instance->currentGameState;
+    const GameState state = JX_MenuManager::Instance->GetGameState();
     return engine::DeltaTime() > 0 && !isPaused && currentPhysicsFramesToSkip <= 0 &&
            (state == GameState::Playing || state == GameState::Minigame);
 }

@@ -99,8 +99,11 @@ public:
     int GetLevelNumber() const { return currentLevelNumber; }
     int GetWorld() const { return currentLevelNumber / 100; }
     LevelFlags GetCurrentLevelFlags() const { return currentLevelFlag; }
+    void SetCurrentLevelFlags(LevelFlags flags) { currentLevelFlag = flags; }
     LevelTemperature GetLevelTemperature() const { return levelTemperature; }
+    void SetLevelTemperature(LevelTemperature temperature) { levelTemperature = temperature; }
     bool IsTutorialLevel() const { return isTutorialLevel; }
+    void SetIsTutorialLevel(bool tutorial) { isTutorialLevel = tutorial; }
     bool IsChallengeModeActivated() const { return challengeModeActivated; }
     void SetChallengeModeActivated(bool activated) { challengeModeActivated = activated; }
 
@@ -231,29 +234,16 @@ public:
     void TeleportToScreen(int id);
     void TeleportToNextScreen();
 
-    Ref<JX_LogicZezo> zezo;
-    ZezoType currentZezoType = ZezoType::Zezo;
-    bool isZezoEnabled = true;
     float zezoZ = -6.5f;
-    Ref<JX_LogicCheckPoint> currentCheckPoint;
 
-    /// World × 100 + the level's place in it.
-    int currentLevelNumber = 0;
-    LevelFlags currentLevelFlag = LevelFlags::Normal;
-    LevelTemperature levelTemperature = LevelTemperature::Normal;
-    bool isTutorialLevel = false;
-    bool challengeModeActivated = false;
     bool isMenuMode = false;
-    bool isPaused = false;
     /// Lets a row of cannons make one sound between them.
     bool playedCocorainShotThisFrame = false;
     float currentProfileTimePlayed = 0;  // seconds
-    bool doClearedLevelInChallengeModeAnimation = false;
     bool hasToDoUnclockLastLevelAnimation = false;
     bool hasPromptedRateApplication = false;
 
     std::string startingLevel = "Menu";
-    std::string firstLevel = "World00-Level01";
     /// All levels in the order of play.
     std::vector<int> levelNumbers;
     /// 0 never wraps the count; -1 makes every frame a heavy one.
@@ -275,7 +265,6 @@ public:
     bool autoChangeScreens = false;
     bool disableSoundVolumeModifications = false;
     bool isJapaneseVersion = true;
-    bool godModeActivated = false;
 
 private:
     using ParticlePool = std::vector<Ref<JX_LogicParticle>>;
@@ -316,6 +305,22 @@ private:
     void ApplyConsequences(GameEvent event);
     void SetFullscreen(bool fullscreen);
     void CheckZ() const;
+
+    Ref<JX_LogicZezo> zezo;
+    ZezoType currentZezoType = ZezoType::Zezo;
+    bool isZezoEnabled = true;
+    Ref<JX_LogicCheckPoint> currentCheckPoint;
+
+    /// World × 100 + the level's place in it.
+    int currentLevelNumber = 0;
+    LevelFlags currentLevelFlag = LevelFlags::Normal;
+    LevelTemperature levelTemperature = LevelTemperature::Normal;
+    bool isTutorialLevel = false;
+    bool challengeModeActivated = false;
+    bool isPaused = false;
+    bool doClearedLevelInChallengeModeAnimation = false;
+    std::string firstLevel = "World00-Level01";
+    bool godModeActivated = false;
 
     LogicList logicObjects;
     std::unique_ptr<AchievementChecker> achievementChecker;

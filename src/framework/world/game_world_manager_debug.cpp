@@ -15,8 +15,8 @@ void JX_GameWorldManager::TeleportToScreen(int id) {
     const auto screen = JX_ScreenManager::Instance->GetScreen(id);
     if (!screen || !zezo) return;
     zezo->SetAutoMove(false, MoveDirection::Stop);
-    zezo->physicsComponent->SetPositionWithoutDetectingCollisions(Vec3(screen->cameraCenter, zezoZ));
-    JX_GameCamera::Instance->ForceCameraPos(screen->cameraCenter);
+    zezo->GetZezoPhysics()->SetPositionWithoutDetectingCollisions(Vec3(screen->GetCameraCenter(), zezoZ));
+    JX_GameCamera::Instance->ForceCameraPos(screen->GetCameraCenter());
 }
 
 void JX_GameWorldManager::TeleportToNextScreen() {

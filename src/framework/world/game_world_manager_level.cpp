@@ -38,7 +38,7 @@ void SendResetToAll() {
         for (const auto object : objects) {
             if (!object) continue;
             const auto element = object->GetComponent<JX_HudElement>();
-            if (!element || element->isInitialized) object->Send(message);
+            if (!element || element->IsInitialized()) object->Send(message);
         }
     }
 }
@@ -46,7 +46,7 @@ void SendResetToAll() {
 bool AwaitsInitialization(JX_Logic& logic) {
     if (logic.IsInitialized() || JX_GameWorldManager::IsPersistent(&logic.Owner())) return false;
     const auto element = logic.GetComponent<JX_HudElement>();
-    return !element || (!element->isInitialized && !element->isCopy);
+    return !element || (!element->IsInitialized() && !element->isCopy);
 }
 
 /// A body on a child of its creature has no logic beside it, through which it would hear of the level's start.
@@ -99,7 +99,7 @@ void JX_GameWorldManager::InitializeGameObjects(bool isCutSceneStoryTelling) {
     JX_ScreenManager::Instance->InitializeLevelScreens();
     Trace(" *physicsManager.InitializeLevel() ");
     JX_PhysicsManager::Instance->InitializeLevel();
-    if (zezo) JX_PhysicsManager::Instance->AddPhysicsObject(zezo->physicsComponent);
+    if (zezo) JX_PhysicsManager::Instance->AddPhysicsObject(zezo->GetZezoPhysics());
     Trace(" *brushManager.InitializeLevel() ");
     JX_BrushManager::Instance->InitializeLevel(currentLevelNumber);
     Trace(" *InitializeAllLogicGameObjects() ");
@@ -205,7 +205,7 @@ Vec3 JX_GameWorldManager::GetCurrentCheckPointRespawnPosition() const {
 }
 
 CameraMode JX_GameWorldManager::GetCameraMode() const {
-    return JX_GameCamera::Instance->cameraMode;
+    return JX_GameCamera::Instance->GetCameraMode();
 }
 
 void JX_GameWorldManager::SetCameraMode(CameraMode mode, bool createStuffForCameraMode) {

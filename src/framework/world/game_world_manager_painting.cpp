@@ -101,9 +101,9 @@ Color JX_GameWorldManager::GetAssetColor(TerrainColor color) const {
 
 TerrainColor JX_GameWorldManager::GetNextColor() const {
     const auto& palette = *JX_HudPalette::Instance;
-    if (palette.choosenColor == TerrainColor::Black) return palette.GetLastColor();
-    const auto chosen = std::ranges::find(kInks, palette.choosenColor, &Ink::color);
-    if (chosen == kInks.end()) return palette.choosenColor;
+    if (palette.GetCurrentColor() == TerrainColor::Black) return palette.GetLastColor();
+    const auto chosen = std::ranges::find(kInks, palette.GetCurrentColor(), &Ink::color);
+    if (chosen == kInks.end()) return palette.GetCurrentColor();
 
     const auto next = chosen + 1;
     return next != kInks.end() && EventHappened(next->found) ? next->color : TerrainColor::Blue;
@@ -111,9 +111,9 @@ TerrainColor JX_GameWorldManager::GetNextColor() const {
 
 TerrainColor JX_GameWorldManager::GetPreviousColor() const {
     const auto& palette = *JX_HudPalette::Instance;
-    if (palette.choosenColor == TerrainColor::Black) return palette.GetLastColor();
-    const auto chosen = std::ranges::find(kInks, palette.choosenColor, &Ink::color);
-    if (chosen == kInks.end()) return palette.choosenColor;
+    if (palette.GetCurrentColor() == TerrainColor::Black) return palette.GetLastColor();
+    const auto chosen = std::ranges::find(kInks, palette.GetCurrentColor(), &Ink::color);
+    if (chosen == kInks.end()) return palette.GetCurrentColor();
     if (chosen != kInks.begin()) return (chosen - 1)->color;
 
     const auto newest =

@@ -110,5 +110,5 @@ void JX_GameWorldManager::FinishAllCursorParticles() {
 
 int JX_GameWorldManager::GetNumberOfPaintParticles() const {
     return static_cast<int>(std::ranges::count_if(
-        paintParticles, [](auto particle) { return particle->currentState != LogicState::Disactivated; }));
+        paintParticles, [](auto particle) { return particle->GetCurrentState() != LogicState::Disactivated; }));
 }

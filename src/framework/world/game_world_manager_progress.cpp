@@ -46,7 +46,8 @@ void JX_GameWorldManager::ApplyConsequences(GameEvent event) {
             break;
         case UnlockedInternetLanguage:
             // It is no news if another profile has unlocked it already.
-            if (std::exchange(JX_TextManager::Instance->hasUnlockedInternetLanguage, true)) {
+            if (const bool unlockedBefore = JX_TextManager::Instance->HasUnlockedInternetLanguage();
+                (JX_TextManager::Instance->SetHasUnlockedInternetLanguage(true), unlockedBefore)) {
                 SetGameEventHappened(HasShownUnlockedInternetLanguageLabel);
             }
             Profiles().SaveMetaProfileData();
@@ -159,7 +160,7 @@ int JX_GameWorldManager::GetUnviewedSettingsCount() const {
 }
 
 bool JX_GameWorldManager::GetUnlockedOldSongs() const {
-    return Profiles().unlockedOldSongs;
+    return Profiles().GetUnlockedOldSongs();
 }
 
 void JX_GameWorldManager::DoClearedLevelInChallengeModeAnimation(int levelNumber) {

@@ -25,7 +25,7 @@ void JX_GameWorldManager::SetZezo(Ref<JX_LogicZezo> newZezo, ZezoType zezoType) 
     zezo = newZezo;
     currentZezoType = zezoType;
     if (zezo) zezo->Owner().Send(msg::Initialize);
-    initialZezoMaxSpeedX = zezo ? zezo->physicsComponent->maxVelocityDefault.x : 0;
+    initialZezoMaxSpeedX = zezo ? zezo->GetZezoPhysics()->maxVelocityDefault.x : 0;
     SetGodMode(godModeActivated);
 }
 
@@ -39,15 +39,15 @@ void JX_GameWorldManager::SetZezoType(ZezoType zezoType, Ref<Object> newZezoGame
 
     zezo = (newZezoGameObject ? newZezoGameObject : ProvideZezo(zezoType, oldZezo))->GetComponent<JX_LogicZezo>();
     JX_LogicZezo::Instance = zezo;
-    JX_LogicZezoAura::Instance = zezo->zezoAura;
+    JX_LogicZezoAura::Instance = zezo->GetAura();
     SetZezoEnabled(true, zezo);
-    zezo->physicsComponent->Enable();
-    JX_PhysicsManager::Instance->AddPhysicsObject(zezo->physicsComponent);
+    zezo->GetZezoPhysics()->Enable();
+    JX_PhysicsManager::Instance->AddPhysicsObject(zezo->GetZezoPhysics());
     if (oldZezo) TakeOverFrom(oldZezo);
     SetReusedZezo(oldZezo ? &oldZezo->Owner() : nullptr, oldType);
 
     // Each form has a top speed of its own.
-    initialZezoMaxSpeedX = zezo->physicsComponent->maxVelocityDefault.x;
+    initialZezoMaxSpeedX = zezo->GetZezoPhysics()->maxVelocityDefault.x;
     if (godModeActivated) SetGodMode(true);
 }
 
@@ -65,11 +65,12 @@ Ref<Object> JX_GameWorldManager::ProvideZezo(ZezoType zezoType, Ref<JX_LogicZezo
 }
 
 void JX_GameWorldManager::TakeOverFrom(Ref<JX_LogicZezo> oldZezo) {
-    const auto oldBody = oldZezo->physicsComponent;
+    const auto oldBody = oldZezo->GetZezoPhysics();
     JX_AudioManager::Instance->RemoveGameObjectFx(&oldZezo->Owner());
-    zezo->physicsComponent->SetPositionWithoutDetectingCollisions(oldBody->GetPosition());
-    zezo->physicsComponent->SetGrounded(true);
-    if (zezo->zezoAura && oldZezo->zezoAura) zezo->zezoAura->Owner().SetPosition(oldZezo->zezoAura->Owner().Position());
+    zezo->GetZezoPhysics()->SetPositionWithoutDetectingCollisions(oldBody->GetPosition());
+    zezo->GetZezoPhysics()->SetGrounded(true);
+    if (zezo->GetAura() && oldZezo->GetAura())
+        zezo->GetAura()->Owner().SetPosition(oldZezo->GetAura()->Owner().Position());
     zezo->Reset();
 
     oldBody->maxVelocityDefault.x = initialZezoMaxSpeedX;
@@ -93,12 +94,12 @@ void JX_GameWorldManager::EnableZezo(Ref<JX_LogicZezo> logicZezo) {
         AddLogicObject(part->GetComponent<JX_Logic>(), true);
     }
     // The body waits for the reset, or for whoever enabled the Zezo, to set it going.
-    logicZezo->physicsComponent->Disable();
+    logicZezo->GetZezoPhysics()->Disable();
     JX_AudioManager::Instance->AddGameObjectFx(&logicZezo->Owner());
 }
 
 void JX_GameWorldManager::DisableZezo(Ref<JX_LogicZezo> logicZezo) {
-    logicZezo->physicsComponent->Disable();
+    logicZezo->GetZezoPhysics()->Disable();
     RemoveLogicObject(logicZezo);
     for (const auto part : PartsOf(logicZezo->Owner())) {
         if (!part) continue;
@@ -109,11 +110,11 @@ void JX_GameWorldManager::DisableZezo(Ref<JX_LogicZezo> logicZezo) {
 }
 
 Vec3 JX_GameWorldManager::GetZezoPosition() const {
-    return zezo && !isMenuMode ? zezo->physicsComponent->GetPosition() : Vec3();
+    return zezo && !isMenuMode ? zezo->GetZezoPhysics()->GetPosition() : Vec3();
 }
 
 bool JX_GameWorldManager::IsZezo(Ref<JX_Physics> body) const {
-    return zezo && body && &body->Owner() == &zezo->physicsComponent->Owner();
+    return zezo && body && &body->Owner() == &zezo->GetZezoPhysics()->Owner();
 }
 
 Ref<JX_Terrain> JX_GameWorldManager::GetCurrentTerrain() const {
@@ -123,6 +124,6 @@ Ref<JX_Terrain> JX_GameWorldManager::GetCurrentTerrain() const {
 void JX_GameWorldManager::SetGodMode(bool activated) {
     godModeActivated = activated;
     if (!zezo) return;
-    zezo->physicsComponent->maxVelocityDefault.x = initialZezoMaxSpeedX * (activated ? kGodModeSpeedFactor : 1);
+    zezo->GetZezoPhysics()->maxVelocityDefault.x = initialZezoMaxSpeedX * (activated ? kGodModeSpeedFactor : 1);
     zezo->SetIgnoreObjectCollisions(activated);
 }

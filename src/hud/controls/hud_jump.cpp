@@ -9,7 +9,7 @@ void JX_HudJump::Describe(engine::Schema<JX_HudJump>& schema) {
 }
 
 void JX_HudJump::Initialize() {
-    if (!isInitialized && JX_GameCamera::IsTablet()) Raise(iPadPositionYDisplacement);
+    if (!IsInitialized() && JX_GameCamera::IsTablet()) Raise(iPadPositionYDisplacement);
     HudControl::Initialize();
 }
 

@@ -14,7 +14,7 @@ void JX_HudSlider::Describe(engine::Schema<JX_HudSlider>& schema) {
 }
 
 void JX_HudSlider::Initialize() {
-    if (!isInitialized && JX_GameCamera::IsTablet()) FitToTablet();
+    if (!IsInitialized() && JX_GameCamera::IsTablet()) FitToTablet();
     HudControl::Initialize();
 }
 

@@ -27,8 +27,6 @@ public:
     /// Shown or fading in.
     bool IsActive() const { return !isHiding && !hidden; }
 
-    int skipThisFrame = 0;
-
 protected:
     /// Alpha for each second of game time.
     virtual float FadeSpeed() const;
@@ -52,4 +50,6 @@ private:
 
     // A loading hitch must not make the fade jump, but a machine that is always slow must still get through it.
     LongFrameFilter longFrames{kLongFrameSeconds, LongFrames::PastLimit};
+
+    int skipThisFrame = 0;
 };

@@ -17,7 +17,7 @@ double AllocatedMegabytes() {
 }  // namespace
 
 void JX_HudBetaDebug::Initialize() {
-    if (!isInitialized) JX_HudText::Initialize();
+    if (!IsInitialized()) JX_HudText::Initialize();
 }
 
 void JX_HudBetaDebug::Reset() {

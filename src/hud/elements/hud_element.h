@@ -99,10 +99,7 @@ public:
     float zOrder = 0;  // lower is nearer
     int priority = 0;  // higher is offered presses first
     bool isTouchable = true;
-    bool untouchableTemp = false;
     bool locksFingerWhenTouched = true;
-    bool hidden = false;
-    bool isInitialized = false;
     bool isAddedToHudManager = false;
     bool isCopy = false;
     Ref<JX_HudElement> hudElementSyncedFrom;
@@ -138,6 +135,7 @@ protected:
 
     bool my_enabled = false;
     bool canControl = false;
+    bool hidden = false;
     bool isActivated = false;
     bool wasActivated = false;
     bool isPressDown = false;
@@ -155,4 +153,7 @@ private:
     bool canProcessMultipleTouches = false;
     bool AllowPressEnter = true;
     Ref<JX_HudElement> syncedHudElement;
+
+    bool untouchableTemp = false;
+    bool isInitialized = false;
 };

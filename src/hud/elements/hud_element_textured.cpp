@@ -37,7 +37,7 @@ void JX_HudElementTextured::SetMesh(HudMesh mesh) {
 
 void JX_HudElementTextured::ChangeMesh(const HudMesh& mesh) {
     SetMesh(mesh);
-    if (!mesh || !isInitialized) return;
+    if (!mesh || !IsInitialized()) return;
     meshDimensions = CalculateMeshDimensions();
     RecalculateHudQuad();
 }

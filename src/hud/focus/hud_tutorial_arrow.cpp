@@ -16,7 +16,7 @@ void JX_HudTutorialArrow::Describe(engine::Schema<JX_HudTutorialArrow>& schema) 
 }
 
 void JX_HudTutorialArrow::Initialize() {
-    if (!isInitialized) {
+    if (!IsInitialized()) {
         for (const auto child : Owner().Children()) {
             arrows.push_back({child->GetComponent<engine::Renderer>(), child->LocalPosition()});
         }

@@ -119,7 +119,7 @@ void JX_InputManager::UpdateInput() {
         ProcessAccelerometerInput();
         ProcessSoftKeys();
         UpdateReservedFingerIds();
-        if (menus.currentGameState == GameState::Minigame && JX_MiniGameController::Instance) {
+        if (menus.GetGameState() == GameState::Minigame && JX_MiniGameController::Instance) {
             JX_MiniGameController::Instance->ProcessKeyboardInput();
         }
         CallInputFunctions();
@@ -163,7 +163,7 @@ void JX_InputManager::JumpOnJolt(JX_LogicZezo& zezo) {
 
 void JX_InputManager::ProcessSoftKeys() {
     if (!engine::GetInput().WentUp(engine::Key::Escape)) return;
-    const std::string_view name = BackKeyElement(JX_MenuManager::Instance->currentGameState);
+    const std::string_view name = BackKeyElement(JX_MenuManager::Instance->GetGameState());
     if (const auto element = JX_HudManager::Instance->GetHudElement(name)) element->DoClick(kBackKeyFinger);
 }
 

@@ -34,6 +34,7 @@ public:
     void EnableControl() { SetControl(true); }
     void DisableControl() { SetControl(false); }
     bool CanControl() const { return canControl; }
+    bool IsInputEnabled() const { return inputEnabled; }
     void SetInputEnabled(bool enable) { inputEnabled = enable; }
     void SetInputToInitialState(bool resetMouse);
     bool HasTouch(int fingerId) const;
@@ -50,12 +51,6 @@ public:
     // No platform of ours has controllers.
     bool AllControllersDisconnected() const { return false; }
     void ActivateRamble(RambleType, bool /*gamepadIf2players*/, bool /*controller2*/, float /*timeToPlay*/) {}
-
-    bool inputEnabled = false;
-    bool canControl = false;
-    float mouseSpeed = 0.5f;
-    Vec3 screenMousePosition;
-    Vec3 lastAccelerometerInput;
 
     // For scenery that scrolls with the tilt.
     float minDisplacementForScrollWithAccelerometer = 0.02f;
@@ -97,4 +92,10 @@ private:
     Vec3 worldMousePosition;
     Vec3 lastWorldMousePosition;
     float cursorZ = -10.19f;
+
+    bool inputEnabled = false;
+    bool canControl = false;
+    float mouseSpeed = 0.5f;
+    Vec3 screenMousePosition;
+    Vec3 lastAccelerometerInput;
 };

@@ -136,7 +136,7 @@ void JX_HudPalette::GetNewColor(TerrainColor color) {
 }
 
 void JX_HudPalette::ResetAddedPaletteColors() {
-    if (!isInitialized) return;
+    if (!IsInitialized()) return;
     currentColors.clear();
     for (const Ink& ink : kPaletteInks) {
         if (ink.taught && JX_GameWorldManager::Instance->EventHappened(*ink.taught)) currentColors.push_back(ink.color);

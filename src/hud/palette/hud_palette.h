@@ -64,8 +64,6 @@ public:
     void DisableAutoScaling();
     float GetCurrentGrowSpeed() const;
 
-    PaletteState state = PaletteState::Idle;
-    TerrainColor choosenColor = TerrainColor::Blue;
     float maxBallRandomWaitTime = 0;  // seconds
 
 protected:
@@ -126,4 +124,7 @@ private:
     bool autoFoldPalette = false;
     bool disactivateAutoFoldPalette = false;
     bool hasTouchedSomethingAfterChoosingColor = false;
+
+    PaletteState state = PaletteState::Idle;
+    TerrainColor choosenColor = TerrainColor::Blue;
 };

@@ -17,7 +17,7 @@ void JX_HudPaletteFastAccess::Describe(engine::Schema<JX_HudPaletteFastAccess>& 
 
 void JX_HudPaletteFastAccess::OnUpdate() {
     if (!isAddedToHudManager) return;
-    const PaletteState state = JX_HudPalette::Instance->state;
+    const PaletteState state = JX_HudPalette::Instance->GetPaletteState();
     const bool isOpening = state == PaletteState::HidePaletteFolded || state == PaletteState::ShowPaletteUnfolded;
     const bool isOpen = state == PaletteState::ShowColors || state == PaletteState::ChoosingColor;
     my_enabled = isOpening || isOpen;

@@ -44,7 +44,7 @@ void JX_HudSelectLanguageButton::OnRemovedFromHudManager() {
 
 void JX_HudSelectLanguageButton::ApplyHudElementEffects() {
     // A paused minigame's settings work like the menus' own, but their language list must lead back to the game.
-    const bool paused = JX_MenuManager::IsPauseGameState(JX_MenuManager::Instance->currentGameState);
+    const bool paused = JX_MenuManager::IsPauseGameState(JX_MenuManager::Instance->GetGameState());
     gameStateWhenPressed = paused ? GameState::SelectLanguagePause : GameState::SelectLanguage;
     JX_HudMenuButtonWithText::ApplyHudElementEffects();
 }

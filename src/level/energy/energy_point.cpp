@@ -17,5 +17,5 @@ void JX_EnergyPoint::Reset() {
 std::optional<TerrainPosition> JX_EnergyPoint::GetConnectionCell() const {
     if (!connectionTerrain || !connectionTerrain->IsReaded()) return std::nullopt;
     const glm::ivec2 pixel = connectionPixel;
-    return TerrainPosition{pixel.x, pixel.y, connectionTerrain->terrainReader};
+    return TerrainPosition{pixel.x, pixel.y, connectionTerrain->GetTerrainReader()};
 }

@@ -75,7 +75,7 @@ void JX_LogicChangeLevel::ForceChangeLevel() {
 
 void JX_LogicChangeLevel::DoChangeLevel() {
     JX_GameWorldManager& world = *JX_GameWorldManager::Instance;
-    if (JX_TextManager::Instance->selectedLanguage == Language::Internet && !world.challengeModeActivated) {
+    if (JX_TextManager::Instance->GetSelectedLanguage() == Language::Internet && !world.IsChallengeModeActivated()) {
         world.SetAchievement(Achievements::SECRET_LANGUAGE);
     }
 
@@ -87,9 +87,9 @@ void JX_LogicChangeLevel::DoChangeLevel() {
     }
 
     switch (changeLevelType) {
-        case ChangeLevelType::Teleport: world.zezo->DoTeleportDisappear(false); break;
-        case ChangeLevelType::AdvanceRight: world.zezo->SetAutoMove(true, MoveDirection::Right); [[fallthrough]];
-        case ChangeLevelType::Fall: world.zezo->SetEnableDie(false); break;
+        case ChangeLevelType::Teleport: world.GetZezo()->DoTeleportDisappear(false); break;
+        case ChangeLevelType::AdvanceRight: world.GetZezo()->SetAutoMove(true, MoveDirection::Right); [[fallthrough]];
+        case ChangeLevelType::Fall: world.GetZezo()->SetEnableDie(false); break;
     }
     hasBeenActivated = true;
 }
@@ -97,7 +97,7 @@ void JX_LogicChangeLevel::DoChangeLevel() {
 void JX_LogicChangeLevel::DoEndLevelStuff() {
     JX_HudLoading::Instance->Show(true, true);
     JX_HudLoading::Instance->SetColor(loadingColor);
-    if (changeSongAfterThisLevel || JX_GameWorldManager::Instance->challengeModeActivated) {
+    if (changeSongAfterThisLevel || JX_GameWorldManager::Instance->IsChallengeModeActivated()) {
         JX_GameWorldManager::Instance->FadeOutSong();
     }
     JX_AudioManager::Instance->FadeOutAllFxSounds();
@@ -107,19 +107,19 @@ void JX_LogicChangeLevel::DoEndLevelStuff() {
 void JX_LogicChangeLevel::GrantRewards() {
     JX_GameWorldManager& world = *JX_GameWorldManager::Instance;
     for (const GameEvent event : gameEventstoAddWhenLevelIsCleared) world.SetGameEventHappened(event);
-    if (!world.challengeModeActivated) {
+    if (!world.IsChallengeModeActivated()) {
         for (const Achievements reward : achievementsToUnlockNormalWhenLevelIsCleared) world.SetAchievement(reward);
     }
     UnlockMinigames(minigameToUnlock, extrasUnviewedMinigameEventsToAddWhenLevelIsCleared);
     UnlockPictures(extrasUnlockedEventstoAddWhenLevelIsCleared, extrasUnviewedArtGalleryEventsToAddWhenLevelIsCleared);
-    if (world.challengeModeActivated) GrantChallengeRewards();
-    JX_ProfileManager::Instance->UpdateSelectedProfileLevel(levelNumber, !world.challengeModeActivated);
+    if (world.IsChallengeModeActivated()) GrantChallengeRewards();
+    JX_ProfileManager::Instance->UpdateSelectedProfileLevel(levelNumber, !world.IsChallengeModeActivated());
 }
 
 void JX_LogicChangeLevel::GrantChallengeRewards() {
     JX_GameWorldManager& world = *JX_GameWorldManager::Instance;
-    if (JX_ProfileManager::Instance->SetClearedLevelInChallengeMode(world.currentLevelNumber)) {
-        world.DoClearedLevelInChallengeModeAnimation(world.currentLevelNumber);
+    if (JX_ProfileManager::Instance->SetClearedLevelInChallengeMode(world.GetLevelNumber())) {
+        world.DoClearedLevelInChallengeModeAnimation(world.GetLevelNumber());
     }
     UnlockPictures(challengeExtrasUnlockedEventsToAddWhenLevelIsCleared,
                    challengeExtrasUnviewedArtGalleryEventsToAddWhenLevelIsCleared);
@@ -127,7 +127,7 @@ void JX_LogicChangeLevel::GrantChallengeRewards() {
 
 void JX_LogicChangeLevel::LoadNextLevel() {
     JX_GameWorldManager& world = *JX_GameWorldManager::Instance;
-    if (world.challengeModeActivated && !world.isTutorialLevel && !world.IsLastLevel()) {
+    if (world.IsChallengeModeActivated() && !world.IsTutorialLevel() && !world.IsLastLevel()) {
         world.LoadLevel("SelectLevel", true, JX_MenuManager::Instance->GetDefaultSelectLevelState());
     } else {
         world.LoadLevel(levelName, changeSongAfterThisLevel);

@@ -144,8 +144,8 @@ Vec3 JX_LogicCheckPoint::GetRespawnPosition() const {
 
 void JX_LogicCheckPoint::RespawnZezo() {
     World().SetZezoType(zezoTypeWhenSaved);
-    JX_LogicZezo& zezo = *World().zezo;
-    JX_PhysicsCharacter& body = *zezo.physicsComponent;
+    JX_LogicZezo& zezo = *World().GetZezo();
+    JX_PhysicsCharacter& body = *zezo.GetZezoPhysics();
     zezo.SetInitialPosition({Vec2(GetRespawnPosition()), World().zezoZ});
     body.SetNextMovement(startLookingRightAfterReset ? MoveDirection::Right : MoveDirection::Left, 0);
 
@@ -182,7 +182,7 @@ void JX_LogicCheckPoint::StartFlash() {
 
 void JX_LogicCheckPoint::StartWipe() {
     screenQuad = JX_ScreenManager::Instance->CalculateScreenByPosition(GetRespawnPosition(), true)->quadWithAddedSides;
-    JX_PhysicsManager::Instance->canUpdateBrownStuff = false;
+    JX_PhysicsManager::Instance->SetCanUpdateBrownStuff(false);
     World().StartCheckPointEffect(Owner().InstanceId(), this);
 
     stars->SetAnimation("Hide");
@@ -198,7 +198,7 @@ void JX_LogicCheckPoint::StartWipe() {
 }
 
 bool JX_LogicCheckPoint::UpdateWipe() {
-    const bool closed = MoveInsider() && stars->animationDone;
+    const bool closed = MoveInsider() && stars->IsAnimationDone();
     RemoveNearestPaint();
 
     // A flood of paint is drawn ever more thinly, so that it does not swamp the frame.
@@ -277,18 +277,18 @@ void JX_LogicCheckPoint::EndWipe() {
 void JX_LogicCheckPoint::AbandonWipe() {
     if (currentState == LogicState::RemoveAllPainting) World().EndCheckPointEffect(Owner().InstanceId());
     if (currentState == LogicState::RemoveAllPainting || currentState == LogicState::Restoring) {
-        JX_PhysicsManager::Instance->canUpdateBrownStuff = true;
+        JX_PhysicsManager::Instance->SetCanUpdateBrownStuff(true);
     }
 }
 
 bool JX_LogicCheckPoint::UpdateRestoring() {
-    if (stars->animationDone) stars->SetAnimation("Idle");
+    if (stars->IsAnimationDone()) stars->SetAnimation("Idle");
     const bool insiderArrived = MoveInsider();
     const bool ringArrived = MoveRing();
     SetFrameColor(FadeTowards(currentColor, targetColor, changeColorSpeed * engine::DeltaTime()));
 
     const bool brownIsBack = framesSinceStartCheckpointRestoring++ >= kFramesBeforeBrownUpdates;
-    if (brownIsBack) JX_PhysicsManager::Instance->canUpdateBrownStuff = true;
+    if (brownIsBack) JX_PhysicsManager::Instance->SetCanUpdateBrownStuff(true);
     return brownIsBack && insiderArrived && ringArrived && currentColor == targetColor &&
            stars->GetCurrentAnimation() == "Idle";
 }

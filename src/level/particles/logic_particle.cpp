@@ -35,7 +35,7 @@ LogicState JX_LogicParticle::UpdateState() {
     Spin();
     if (currentState != LogicState::PerformingAnimation) return currentState;
     Owner().Move(movingDirection * movingSpeed * engine::DeltaTime());
-    return sprite->animationDone ? LogicState::Disactivated : currentState;
+    return sprite->IsAnimationDone() ? LogicState::Disactivated : currentState;
 }
 
 void JX_LogicParticle::ChangeState(LogicState state) {

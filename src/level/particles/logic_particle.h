@@ -42,7 +42,6 @@ public:
     std::string particleAnimation;
     float minScale = 0;
     float maxScale = 0;  // none unless above 0
-    bool persistent = false;
 
 protected:
     void Spin();
@@ -60,4 +59,6 @@ private:
     float movingSpeed = 0;    // units per second
     float rotationSpeed = 0;  // degrees per second
     bool isLookingRight = true;
+
+    bool persistent = false;
 };

@@ -17,9 +17,9 @@ LogicState JX_LogicParticleFire::UpdateState() {
     Spin();
     switch (currentState) {
         using enum LogicState;
-        case PerformingAnimationStart: return sprite->animationDone ? PerformingAnimation : currentState;
+        case PerformingAnimationStart: return sprite->IsAnimationDone() ? PerformingAnimation : currentState;
         case PerformingAnimation: return finishParticlePerformingAnimation ? PerformingAnimationEnd : currentState;
-        case PerformingAnimationEnd: return sprite->animationDone ? Disactivated : currentState;
+        case PerformingAnimationEnd: return sprite->IsAnimationDone() ? Disactivated : currentState;
         default: return currentState;
     }
 }

@@ -41,7 +41,7 @@ void JX_LogicZezoAutomaticActionsTrigger::Reset() {
     const JX_GameWorldManager& world = *JX_GameWorldManager::Instance;
     if (!onlyReactivateIfResetIsStartingCheckpoint || world.IsCurrentCheckPointStartingCheckPoint()) {
         const bool hasTouchedCheckPointAfterChangedSong =
-            checkPointWhenActivated && checkPointWhenActivated != world.currentCheckPoint;
+            checkPointWhenActivated && checkPointWhenActivated != world.GetCurrentCheckPoint();
         if (hasBeenActivated && !hasTouchedCheckPointAfterChangedSong) {
             JX_AudioManager::Instance->PlaySong(songBeforeTrigger);
         }
@@ -67,9 +67,9 @@ void JX_LogicZezoAutomaticActionsTrigger::OnActivated() {
 
 void JX_LogicZezoAutomaticActionsTrigger::DirectZezo() const {
     const JX_GameWorldManager& world = *JX_GameWorldManager::Instance;
-    JX_LogicZezo& zezo = *world.zezo;
+    JX_LogicZezo& zezo = *world.GetZezo();
     if (nextLandIsCrash) {
-        if (const auto checkPoint = world.currentCheckPoint) {
+        if (const auto checkPoint = world.GetCurrentCheckPoint()) {
             zezo.ForceDirection(checkPoint->startLookingRightAfterReset ? MoveDirection::Right : MoveDirection::Left);
         }
         zezo.NextLandIsCrash();
@@ -83,11 +83,11 @@ void JX_LogicZezoAutomaticActionsTrigger::DirectZezo() const {
 
 void JX_LogicZezoAutomaticActionsTrigger::DirectCamera() {
     JX_GameCamera& camera = *JX_GameCamera::Instance;
-    if (changeCameraMode && camera.cameraMode != cameraMode) {
+    if (changeCameraMode && camera.GetCameraMode() != cameraMode) {
         camera.ChangeCameraMode(cameraMode, true);
         if (cameraMode == CameraMode::CameraVoid) StartChase();
     }
-    if (camera.cameraMode == CameraMode::CameraVoid) {
+    if (camera.GetCameraMode() == CameraMode::CameraVoid) {
         camera.SetChaseSpeedEqualToZezoMaxWalkSpeed(setChaseSpeedEqualToZezoMaxWalkSpeed);
     }
 }
@@ -99,7 +99,7 @@ void JX_LogicZezoAutomaticActionsTrigger::StartChase() {
     }
     songBeforeTrigger = JX_AudioManager::Instance->GetSongName();
     JX_AudioManager::Instance->PlaySong("Void");
-    checkPointWhenActivated = world.currentCheckPoint;
+    checkPointWhenActivated = world.GetCurrentCheckPoint();
 }
 
 void JX_LogicZezoAutomaticActionsTrigger::SetObjectsActive(bool active) const {

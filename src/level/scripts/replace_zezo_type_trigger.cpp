@@ -23,20 +23,20 @@ void JX_ReplaceZezoTypeTrigger::Initialize() {
 
 void JX_ReplaceZezoTypeTrigger::OnActivated() {
     JX_GameWorldManager& world = *JX_GameWorldManager::Instance;
-    if (world.currentZezoType == zezoType) return;
-    if (lookingDirection != MoveDirection::Stop) world.zezo->ForceDirection(lookingDirection);
-    if (!TryToReplace()) world.zezo->DoTransform();
+    if (world.GetZezoType() == zezoType) return;
+    if (lookingDirection != MoveDirection::Stop) world.GetZezo()->ForceDirection(lookingDirection);
+    if (!TryToReplace()) world.GetZezo()->DoTransform();
 }
 
 void JX_ReplaceZezoTypeTrigger::OnUpdateActivated() {
-    if (JX_GameWorldManager::Instance->currentZezoType != zezoType && !TryToReplace()) return;
+    if (JX_GameWorldManager::Instance->GetZezoType() != zezoType && !TryToReplace()) return;
     if (textToActivateWhenDone) textToActivateWhenDone->ActivateTextEnabler();
 }
 
 bool JX_ReplaceZezoTypeTrigger::TryToReplace() {
     JX_GameWorldManager& world = *JX_GameWorldManager::Instance;
-    if (world.zezo->currentState != LogicState::TransformDone) return false;
-    PhysicsTriggerExit(world.zezo->physicsComponent);
+    if (world.GetZezo()->GetCurrentState() != LogicState::TransformDone) return false;
+    PhysicsTriggerExit(world.GetZezo()->GetZezoPhysics());
     world.SetZezoType(zezoType);
     return true;
 }

@@ -43,7 +43,6 @@ public:
     void UpdateAlpha();
 
     float showSpeed = 1;  // alpha per second
-    float hideSpeed = 1;
 
 private:
     LogicState FadeTo(float alpha, float speed);
@@ -62,4 +61,6 @@ private:
     float currentA = 0;
     bool isHiding = true;
     bool hasPlayedVoice = false;
+
+    float hideSpeed = 1;
 };

@@ -20,7 +20,7 @@ void JX_LogicGiveEliminateAlphaTrigger::Describe(engine::Schema<JX_LogicGiveElim
 void JX_LogicGiveEliminateAlphaTrigger::Initialize() {
     // The fader holds on to the material that it finds, so this is not done twice.
     if (!IsInitialized()) {
-        const bool isTilt = JX_HudManager::Instance->selectedHudMode == HudMode::Accelerometer;
+        const bool isTilt = JX_HudManager::Instance->GetHudMode() == HudMode::Accelerometer;
         GetComponent<engine::Renderer>()->SetSharedMaterial(isTilt ? accelerometerMat : normalMat);
     }
     JX_LogicZezoTrigger::Initialize();

@@ -116,8 +116,8 @@ void JX_Flower::GiveColor() {
     glow->SetEnabled(false);
     JX_InputManager::Instance->DisableControl();
     JX_HudPalette::Instance->AutoFoldPalette();
-    world.zezo->SetGetColorState(true);
-    world.zezo->zezoAura->SetColor(flowerColor);
+    world.GetZezo()->SetGetColorState(true);
+    world.GetZezo()->GetAura()->SetColor(flowerColor);
     world.FadeOutSong();
     PlayFx("Flower_grab");
     PlayFx("Flower_grab2");

@@ -45,13 +45,14 @@ Vec2 PaletteFocus() {
 }
 
 bool IsPaletteShut() {
-    const PaletteState state = Palette().state;
+    const PaletteState state = Palette().GetPaletteState();
     return state == PaletteState::Idle || state == PaletteState::MovingToIdle ||
            state == PaletteState::ShowPaletteFolded;
 }
 
 bool IsPaletteShutting() {
-    return Palette().state == PaletteState::HideColors || Palette().state == PaletteState::HidePaletteUnfolded;
+    return Palette().GetPaletteState() == PaletteState::HideColors ||
+           Palette().GetPaletteState() == PaletteState::HidePaletteUnfolded;
 }
 
 }  // namespace
@@ -155,7 +156,7 @@ void JX_LogicTutorialColor::ChangeState(LogicState state) {
             RestrictControl(state);
             hudColor->DisableAutoScaling();
             if (!skipSecond) Unfocus();
-            if (tutorialColor == TerrainColor::Blue) JX_BrushManager::Instance->mForceWhite = false;
+            if (tutorialColor == TerrainColor::Blue) JX_BrushManager::Instance->ForceWhiteParticle(false);
             break;
         case Step07: TeachPainting(); break;
         case Step08:
@@ -186,7 +187,7 @@ void JX_LogicTutorialColor::GiveColor() {
     if (tutorialColor != TerrainColor::Black) world.SetGameEventHappened(tutorialEvent);
     Palette().GetNewColor(tutorialColor);
     if (!skipFirst && setTutorialColorBeforeFirstStep) {
-        if (tutorialColor == TerrainColor::Blue) JX_BrushManager::Instance->mForceWhite = true;
+        if (tutorialColor == TerrainColor::Blue) JX_BrushManager::Instance->ForceWhiteParticle(true);
         JX_BrushManager::Instance->SetSelectedBrushColor(tutorialColor);
     }
 
@@ -196,9 +197,9 @@ void JX_LogicTutorialColor::GiveColor() {
     JX_MenuManager::Instance->doNotAddPalette = false;
     if (!(skipFirst && skipSecond && Palette().GetIsFolded())) Palette().SetShowFoldedPaletteState(!skipFirst);
 
-    world.zezo->zezoAura->SetColor(tutorialColor);
-    world.zezo->zezoAura->ForceToTargetColor();
-    world.zezo->Stop();
+    world.GetZezo()->GetAura()->SetColor(tutorialColor);
+    world.GetZezo()->GetAura()->ForceToTargetColor();
+    world.GetZezo()->Stop();
     RestrictControl(Step00);
 }
 

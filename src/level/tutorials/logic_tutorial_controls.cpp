@@ -71,7 +71,7 @@ void JX_LogicTutorialControls::Pause() {
 }
 
 void JX_LogicTutorialControls::Unpause() {
-    if (JX_MenuManager::Instance->currentGameState != GameState::PauseConfirmBackToMainMenu) SetupTutorial();
+    if (JX_MenuManager::Instance->GetGameState() != GameState::PauseConfirmBackToMainMenu) SetupTutorial();
 }
 
 void JX_LogicTutorialControls::SetEnabled(bool enabled) {
@@ -93,11 +93,11 @@ void JX_LogicTutorialControls::OnUpdateDisactivated() {
 
 void JX_LogicTutorialControls::SetupTutorial() {
     activateDealyedFocusPoint = showSpriteAlpha = false;
-    const HudMode mode = Hud().selectedHudMode;
+    const HudMode mode = Hud().GetHudMode();
     if (mode == HudMode::OneFingerLeft || mode == HudMode::OneFingerRight) return;
 
     const bool isGiven = HasBeenActivated() && (isEnabled || mode == HudMode::Accelerometer);
-    Allow(*JX_GameWorldManager::Instance->zezo, isGiven);
+    Allow(*JX_GameWorldManager::Instance->GetZezo(), isGiven);
     if (boxStatic) isGiven ? boxStatic->Disable() : boxStatic->Enable();
     if (!isGiven) return Withhold();
     phase == Phase::Active ? Teach() : EndTeaching();
@@ -169,7 +169,7 @@ void JX_LogicTutorialMove::Allow(JX_LogicZezo& zezo, bool allowed) const {
 }
 
 Ref<HudControl> JX_LogicTutorialMove::Control() const {
-    return Hud().selectedHudMode == HudMode::TwoFingers ? JX_HudSlider::Instance : nullptr;
+    return Hud().GetHudMode() == HudMode::TwoFingers ? JX_HudSlider::Instance : nullptr;
 }
 
 void JX_LogicTutorialMove::Withhold() {
@@ -187,5 +187,5 @@ void JX_LogicTutorialJump::Allow(JX_LogicZezo& zezo, bool allowed) const {
 }
 
 Ref<HudControl> JX_LogicTutorialJump::Control() const {
-    return Hud().selectedHudMode != HudMode::Accelerometer ? JX_HudJump::Instance : nullptr;
+    return Hud().GetHudMode() != HudMode::Accelerometer ? JX_HudJump::Instance : nullptr;
 }

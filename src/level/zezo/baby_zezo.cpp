@@ -48,7 +48,7 @@ void JX_BabyZezo::Describe(engine::Schema<JX_BabyZezo>& schema) {
 
 void JX_BabyZezo::Initialize() {
     JX_LogicZezo::Initialize();
-    particlesNode = physicsComponent->GetComponentInChildren<JX_Node>();
+    particlesNode = GetZezoPhysics()->GetComponentInChildren<JX_Node>();
 }
 
 void JX_BabyZezo::Reset() {
@@ -56,7 +56,7 @@ void JX_BabyZezo::Reset() {
     currentTimeSinceLastSpawn = 0;
     lastParticlePosition = JX_GameWorldManager::Instance->GetCurrentCheckPointRespawnPosition() +
                            particlesNode->Owner().LocalPosition() + TrailOffset();
-    physicsComponent->ChangeColliderHeight(kBabyHeight, Direction::Roof, false);
+    GetZezoPhysics()->ChangeColliderHeight(kBabyHeight, Direction::Roof, false);
 }
 
 LogicState JX_BabyZezo::UpdateState() {
@@ -71,7 +71,7 @@ LogicState JX_BabyZezo::UpdateNormalIdle() {
 
 void JX_BabyZezo::Enter(LogicState state) {
     switch (state) {
-        case LogicState::SlideLoop: lastSlideLoopWasRight = physicsComponent->isSlidingRight; break;
+        case LogicState::SlideLoop: lastSlideLoopWasRight = GetZezoPhysics()->isSlidingRight; break;
         case LogicState::JumpStart: PlaySound("Zezo_Salto"); break;
         case LogicState::Crash:
             SetCanControl(true);
@@ -80,7 +80,7 @@ void JX_BabyZezo::Enter(LogicState state) {
         case LogicState::StoryTellingMode: canControl = false; break;
         case LogicState::DoTransformStart: BeginTransformation(); break;
         case LogicState::DoTransform:
-            physicsComponent->ChangeColliderHeight(kGrownHeight, Direction::Roof, false);
+            GetZezoPhysics()->ChangeColliderHeight(kGrownHeight, Direction::Roof, false);
             break;
         case LogicState::TransformDone:
             JX_InputManager::Instance->EnableControl();
@@ -121,7 +121,7 @@ void JX_BabyZezo::ResetLastParticlesPosition() {
 
 void JX_BabyZezo::UpdateTrail() {
     currentTimeSinceLastSpawn += engine::DeltaTime();
-    if (engine::Near(physicsComponent->lastMovement, Vec3())) {
+    if (engine::Near(GetZezoPhysics()->lastMovement, Vec3())) {
         ResetLastParticlesPosition();
         return;
     }

@@ -13,7 +13,7 @@ namespace {
 constexpr Vec3 kAuraOffset{0, 0, 0.2f};
 
 bool IsGodMode() {
-    return JX_GameWorldManager::Instance->godModeActivated;
+    return JX_GameWorldManager::Instance->IsGodModeActivated();
 }
 
 }  // namespace
@@ -69,7 +69,7 @@ void JX_LogicZezo::Reset() {
     inputMoveDirection = autoMoveDirection = MoveDirection::Stop;
     currentTimeToPressJumpBeforeLand = currentIdleTimeBeforeAlternateIdle = 0;
 
-    const LevelTemperature temperature = JX_GameWorldManager::Instance->levelTemperature;
+    const LevelTemperature temperature = JX_GameWorldManager::Instance->GetLevelTemperature();
     doIdleHot = temperature == LevelTemperature::Hot;
     doIdleCold = temperature == LevelTemperature::VeryCold;
 
@@ -117,7 +117,7 @@ void JX_LogicZezo::UpdateLogic() {
 void JX_LogicZezo::AgeJumpPress() {
     currentTimeToPressJumpBeforeLand += engine::DeltaTime();
     if (physicsComponent->IsGrounded() || currentTimeToPressJumpBeforeLand >= timeToPressJumpBeforeLand ||
-        JX_HudManager::Instance->selectedHudMode == HudMode::Accelerometer) {
+        JX_HudManager::Instance->GetHudMode() == HudMode::Accelerometer) {
         jumpButtonPressed = false;
     }
 }
@@ -240,7 +240,7 @@ bool JX_LogicZezo::IsMortal() const {
 void JX_LogicZezo::TakeAllControl() {
     JX_InputManager::Instance->DisableControl();
     SetCanControl(false);
-    physicsComponent->canMove = false;
+    physicsComponent->SetCanMove(false);
 }
 
 void JX_LogicZezo::Burning(float ratio) {
@@ -254,5 +254,5 @@ void JX_LogicZezo::SetColor(Color color, std::string_view colorName) {
 }
 
 Ref<JX_Terrain> JX_LogicZezo::GetCurrentTerrain() const {
-    return physicsComponent->currentTerrain;
+    return physicsComponent->GetCurrentTerrain();
 }

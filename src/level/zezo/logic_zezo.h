@@ -85,12 +85,6 @@ public:
     bool HasTriedToMove() const { return hasTriedToMove; }
     virtual std::span<const ZezoPose> Poses() const { return GrownPoses(); }
 
-    Ref<JX_PhysicsCharacter> physicsComponent;
-    Ref<JX_LogicZezoAura> zezoAura;
-    bool canControl = true;
-    bool hasTriedToJump = false;
-    bool hasTriedToMove = false;
-
 protected:
     /// The entry actions in which the two forms differ.
     virtual void Enter(LogicState state);
@@ -106,6 +100,7 @@ protected:
     Ref<JX_GraphicsSpriteWithMultipleAtlas> sprite;
     Ref<JX_GraphicsSpriteWithMultipleAtlas> zezoAuraSprite;
     bool lastSlideLoopWasRight = false;
+    bool canControl = true;
 
 private:
     void Burning(float ratio);
@@ -192,4 +187,9 @@ private:
     float currentTimeBetweenLinksLeft = 0;
     float currentTimeBetweenSneeze = 0;
     float currentIdleTimeBeforeAlternateIdle = 0;
+
+    Ref<JX_PhysicsCharacter> physicsComponent;
+    Ref<JX_LogicZezoAura> zezoAura;
+    bool hasTriedToJump = false;
+    bool hasTriedToMove = false;
 };

@@ -70,14 +70,14 @@ std::span<const LogicState> InterruptionsOf(LogicState state) {
 }
 
 bool IsCold() {
-    const LevelTemperature temperature = JX_GameWorldManager::Instance->levelTemperature;
+    const LevelTemperature temperature = JX_GameWorldManager::Instance->GetLevelTemperature();
     return temperature == LevelTemperature::Cold || temperature == LevelTemperature::VeryCold;
 }
 
 }  // namespace
 
 LogicState JX_LogicZezo::UpdateState() {
-    if (JX_GameWorldManager::Instance->godModeActivated) isDead = false;
+    if (JX_GameWorldManager::Instance->IsGodModeActivated()) isDead = false;
     if (currentState == StickedLoop && jumpButtonPressed) physicsComponent->UnStick();
 
     const std::optional<LogicState> interruption = FirstDue(InterruptionsOf(currentState));
@@ -137,7 +137,7 @@ std::optional<LogicState> JX_LogicZezo::UpdateIdle() {
     if (physicsComponent->HasTriedToMove()) return TurnOr(WalkStart);
     if (physicsComponent->IsAtTerrainBorder()) return IdleBorder;
     if (IsGliding()) return IceStopLoop;
-    if (physicsComponent->hasChangedDirection) return Turn;
+    if (physicsComponent->HasChangedDirection()) return Turn;
     if (IsCold() && engine::RandomValue() < autoSneezePerc && currentTimeBetweenSneeze <= 0) return Sneeze;
     return std::nullopt;
 }
@@ -175,7 +175,7 @@ LogicState JX_LogicZezo::DecideIdleVariant() {
 LogicState JX_LogicZezo::DecideOnFoot() {
     const JX_PhysicsCharacter& body = *physicsComponent;
     const bool moving = body.HasTriedToMove();
-    const bool done = sprite->animationDone;
+    const bool done = sprite->IsAnimationDone();
     const auto idleIfFacing = [&](bool right) { return body.isLookingRight == right ? Idle : Turn; };
 
     switch (currentState) {
@@ -189,7 +189,7 @@ LogicState JX_LogicZezo::DecideOnFoot() {
         case HotToIdle:
         case WalkStart: return moving ? TurnOr(WhenClipEnds(Walk)) : Idle;
         case Walk:
-            if (body.isOverIce) return IceWalkLoop;
+            if (body.IsOverIce()) return IceWalkLoop;
             return moving ? TurnOr(Walk) : Idle;
 
         case PushStart: return body.isPushingSomething ? WhenClipEnds(PushLoop) : TurnOr(PushEnd);
@@ -198,8 +198,8 @@ LogicState JX_LogicZezo::DecideOnFoot() {
             return body.IsAtTerrainBorder() ? PushEnd : PushLoop;
         case PushEnd: return WhenClipEnds(idleIfFacing(pushStartLookingRight));
 
-        case IceWalkStart: return moving ? TurnOr(WhenClipEnds(body.isOverIce ? IceWalkLoop : Walk)) : Idle;
-        case IceWalkLoop: return moving && body.isOverIce ? TurnOr(IceWalkLoop) : IceWalkEnd;
+        case IceWalkStart: return moving ? TurnOr(WhenClipEnds(body.IsOverIce() ? IceWalkLoop : Walk)) : Idle;
+        case IceWalkLoop: return moving && body.IsOverIce() ? TurnOr(IceWalkLoop) : IceWalkEnd;
         case IceWalkEnd:
             if (!done) return TurnOr(IceWalkEnd);
             if (moving) return TurnOr(Walk);
@@ -223,7 +223,7 @@ LogicState JX_LogicZezo::DecideOnFoot() {
 
 LogicState JX_LogicZezo::DecideTurn() {
     const JX_PhysicsCharacter& body = *physicsComponent;
-    if (!sprite->animationDone) return Turn;
+    if (!sprite->IsAnimationDone()) return Turn;
     if (body.isLookingRight != lookingRightBeforeTurn) {
         lookingRightBeforeTurn = body.isLookingRight;
         ShowPose(Turn);
@@ -238,13 +238,13 @@ LogicState JX_LogicZezo::DecideInAir() {
     switch (currentState) {
         case JumpStart:
             if (!body.isJumping) return JumpTop;
-            return sprite->animationDone ? JumpRising : StayFacingAhead();
+            return sprite->IsAnimationDone() ? JumpRising : StayFacingAhead();
         case JumpRising: return body.isJumping ? StayFacingAhead() : JumpTop;
         case Bouncing: return body.isBouncing ? StayFacingAhead() : JumpTop;
         case JumpTop:
             if (body.isBouncing) return Bouncing;
             if (!body.IsOnAir()) return Touchdown();
-            return sprite->animationDone ? Fall : StayFacingAhead();
+            return sprite->IsAnimationDone() ? Fall : StayFacingAhead();
         default:
             // While the press that cancelled a bounce is held, it must not become a jump.
             if (body.IsOnAir() || body.cancelledBounce) return StayFacingAhead();
@@ -268,7 +268,7 @@ LogicState JX_LogicZezo::DecideStuck() const {
 LogicState JX_LogicZezo::DecideScripted() {
     switch (currentState) {
         case Die:
-            if (!sprite->animationDone) return Die;
+            if (!sprite->IsAnimationDone()) return Die;
             sprite->Disable();
             [[fallthrough]];
         case DieByFalling: JX_GameWorldManager::Instance->ResetAndReturnToLastCheckPoint(true); return currentState;
@@ -321,19 +321,19 @@ void JX_LogicZezo::ForgoCrash() {
 }
 
 bool JX_LogicZezo::IsGliding() const {
-    return physicsComponent->isOverIce && physicsComponent->velocity.x != 0;
+    return physicsComponent->IsOverIce() && physicsComponent->velocity.x != 0;
 }
 
 LogicState JX_LogicZezo::WhenClipEnds(LogicState next) const {
-    return sprite->animationDone ? next : currentState;
+    return sprite->IsAnimationDone() ? next : currentState;
 }
 
 LogicState JX_LogicZezo::TurnOr(LogicState next) const {
-    return physicsComponent->hasChangedDirection ? Turn : next;
+    return physicsComponent->HasChangedDirection() ? Turn : next;
 }
 
 LogicState JX_LogicZezo::StayFacingAhead() {
-    if (physicsComponent->hasChangedDirection) ShowPose(currentState);
+    if (physicsComponent->HasChangedDirection()) ShowPose(currentState);
     return currentState;
 }
 

@@ -52,7 +52,7 @@ void JX_LogicZezoLight::EndLevel() {
 }
 
 void JX_LogicZezoLight::SetHidden(bool hide, bool force) {
-    if (darkness->hidden == hide) return;
+    if (darkness->IsHidden() == hide) return;
     const float narrow = force && hide ? darknessSizeHidden : darknessSize;
     const float wide = force && !hide ? darknessSize : darknessSizeHidden;
     darkness->SetFocusPoint(DarknessType::FullDarkness, FocusPosition(), kDarknessDepth, HudAlignment::BottomLeft,

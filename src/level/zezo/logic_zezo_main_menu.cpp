@@ -14,7 +14,7 @@ std::string_view LookOfSelectedProfile() {
     if (profiles.SelectedProfileIsEmptyOrCorrupted()) return {};
     const bool started = profiles.EventHappened(GameEvent::StartedGame);
     if (!profiles.EventHappened(GameEvent::ClearedLevelWithBabyZezoTransform)) return started ? "IdleBabyZezo" : "";
-    return started && JX_TextManager::Instance->selectedLanguage == Language::Internet ? "IdleAwesome" : "Idle";
+    return started && JX_TextManager::Instance->GetSelectedLanguage() == Language::Internet ? "IdleAwesome" : "Idle";
 }
 
 }  // namespace
@@ -38,7 +38,7 @@ void JX_LogicZezoMainMenu::Unpause() {
 }
 
 LogicState JX_LogicZezoMainMenu::UpdateState() {
-    return JX_MenuManager::Instance->currentGameState == GameState::MainMenu ? LogicState::Activated : LogicState::Idle;
+    return JX_MenuManager::Instance->GetGameState() == GameState::MainMenu ? LogicState::Activated : LogicState::Idle;
 }
 
 void JX_LogicZezoMainMenu::ChangeState(LogicState state) {

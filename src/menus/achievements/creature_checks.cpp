@@ -25,15 +25,15 @@ std::vector<Ref<JX_Logic>> FindMortalEnemies() {
 }
 
 bool IsDyingCrawlaggar(const JX_Logic& enemy) {
-    return enemy.currentState == LogicState::DieMorphed || enemy.currentState == LogicState::DieUnmorphed;
+    return enemy.GetCurrentState() == LogicState::DieMorphed || enemy.GetCurrentState() == LogicState::DieUnmorphed;
 }
 
 bool IsDying(const JX_Logic& enemy) {
-    return enemy.currentState == LogicState::Die || IsDyingCrawlaggar(enemy);
+    return enemy.GetCurrentState() == LogicState::Die || IsDyingCrawlaggar(enemy);
 }
 
 bool HasFallen(const JX_Logic& enemy) {
-    return enemy.currentState == LogicState::DieByFalling;
+    return enemy.GetCurrentState() == LogicState::DieByFalling;
 }
 
 bool IsBox(Ref<JX_Physics> body) {
@@ -93,7 +93,7 @@ void CheckForAchievementFeedMeSeymour::InitializeLevel() {
 
 void CheckForAchievementFeedMeSeymour::Update() {
     for (const auto trigger : skeltogothKillTriggers) {
-        if (trigger && std::ranges::any_of(trigger->insideTriggerObjects, IsBox)) return AchievementUnlocked();
+        if (trigger && std::ranges::any_of(trigger->GetInsideTriggerObjects(), IsBox)) return AchievementUnlocked();
     }
 }
 

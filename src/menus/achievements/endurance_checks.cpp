@@ -20,8 +20,8 @@ JX_GameWorldManager& World() {
 }
 
 bool IsPlayingChallenge() {
-    const GameState state = JX_MenuManager::Instance->currentGameState;
-    return World().challengeModeActivated && (state == GameState::Playing || state == GameState::LoadingPlayMode);
+    const GameState state = JX_MenuManager::Instance->GetGameState();
+    return World().IsChallengeModeActivated() && (state == GameState::Playing || state == GameState::LoadingPlayMode);
 }
 
 }  // namespace
@@ -40,8 +40,8 @@ void CheckForAchievementVoidIsHard::InitializeLevel() {
 }
 
 void CheckForAchievementVoidIsHard::Update() {
-    if (!IsPlayingChallenge() || !World().zezo) return;
-    const LogicState state = World().zezo->currentState;
+    if (!IsPlayingChallenge() || !World().GetZezo()) return;
+    const LogicState state = World().GetZezo()->GetCurrentState();
     zezoWasKilled |= state == LogicState::Die || state == LogicState::DieByFalling;
 }
 
@@ -59,7 +59,8 @@ void CheckForAchievementReboundKing::InitializeLevel() {
 
 void CheckForAchievementReboundKing::Update() {
     const auto hasBouncedEnough = [](Ref<JX_Coconut> coconut) {
-        return coconut && coconut->currentState == LogicState::Attack && coconut->GetNumBounces() >= kBouncesNeeded;
+        return coconut && coconut->GetCurrentState() == LogicState::Attack &&
+               coconut->GetNumBounces() >= kBouncesNeeded;
     };
     for (const auto cannon : cannons) {
         if (cannon && std::ranges::any_of(cannon->launchedCocos, hasBouncedEnough)) return AchievementUnlocked();
@@ -74,8 +75,8 @@ void CheckForAchievementAgainstTheCurrent::InitializeLevel() {
 }
 
 void CheckForAchievementAgainstTheCurrent::Update() {
-    if (!World().zezo) return;
-    const Ref<JX_Physics> body = World().zezo->GetZezoPhysics();
+    if (!World().GetZezo()) return;
+    const Ref<JX_Physics> body = World().GetZezo()->GetZezoPhysics();
     if (body->isStickedFloor || body->IsStickedNotFloor()) return;
     const bool isInWind = std::ranges::any_of(
         vaccumoreTriggers, [&](Ref<JX_PhysicsTrigger> wind) { return wind && wind->IsInsideTrigger(body); });

@@ -27,7 +27,7 @@ void JX_HudButtonInternetAd::Reset() {
 }
 
 void JX_HudButtonInternetAd::OnUpdate() {
-    if (!isInitialized) return;
+    if (!IsInitialized()) return;
     if (Loader().IsUpdateNeeded()) {
         Loader().NotifyUpdateDone();
         UpdateSizes();

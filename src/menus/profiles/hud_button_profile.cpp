@@ -21,7 +21,7 @@ void ShowIcon(const Object& card, std::string_view icon, bool shown) {
 }
 
 bool IsDeleteMode() {
-    return JX_MenuManager::Instance->currentGameState == GameState::SelectProfileMenu &&
+    return JX_MenuManager::Instance->GetGameState() == GameState::SelectProfileMenu &&
            JX_HudButtonDeleteProfile::Instance->IsDeleteModeActivated();
 }
 

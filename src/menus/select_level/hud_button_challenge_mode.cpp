@@ -12,7 +12,7 @@
 namespace {
 
 bool IsChallengeOn() {
-    return JX_GameWorldManager::Instance->challengeModeActivated;
+    return JX_GameWorldManager::Instance->IsChallengeModeActivated();
 }
 
 }  // namespace
@@ -79,7 +79,7 @@ float JX_HudButtonChallengeMode::GetCurrentChallengeModeAlpha() const {
 }
 
 void JX_HudButtonChallengeMode::SwitchMode(bool challenge) {
-    JX_GameWorldManager::Instance->challengeModeActivated = challenge;
+    JX_GameWorldManager::Instance->SetChallengeModeActivated(challenge);
     UpdateChallengeModeActivation();
     JX_MenuManager::Instance->ActivateUpdateChallengeModeLevels();
 }

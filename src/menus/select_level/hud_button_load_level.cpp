@@ -67,7 +67,7 @@ void JX_HudButtonLoadLevel::SetLevelState() {
     }
 
     SetTextColor(textColor);
-    if (!world.challengeModeActivated) {
+    if (!world.IsChallengeModeActivated()) {
         ShowOpen("NormalNormal", false);
     } else if (IsClearedChallenge() && world.HasToDoClearedInChallengeModeAnimation(levelNumber)) {
         ShowOpen("TouchedNormal", true);
@@ -77,7 +77,7 @@ void JX_HudButtonLoadLevel::SetLevelState() {
     } else if (isLast && world.hasToDoUnclockLastLevelAnimation) {
         ShowLocked();
         BeginCeremony(Ceremony::AwaitingUnlock);
-    } else if (isLast && (!HasEarnedLastChallenge() || world.doClearedLevelInChallengeModeAnimation)) {
+    } else if (isLast && (!HasEarnedLastChallenge() || world.IsDoingClearedLevelInChallengeModeAnimation())) {
         ShowLocked();
     } else {
         ShowOpen("NormalNormal", true);
@@ -115,7 +115,7 @@ void JX_HudButtonLoadLevel::AnimateHeld(bool held) {
 }
 
 bool JX_HudButtonLoadLevel::IsClearedChallenge() const {
-    return JX_GameWorldManager::Instance->challengeModeActivated &&
+    return JX_GameWorldManager::Instance->IsChallengeModeActivated() &&
            JX_ProfileManager::Instance->HasClearedLevelInChallengeMode(levelNumber);
 }
 
@@ -140,7 +140,7 @@ void JX_HudButtonLoadLevel::ApplyHudElementEffects() {
 }
 
 void JX_HudButtonLoadLevel::OnUpdate() {
-    if (!isInitialized) return;
+    if (!IsInitialized()) return;
     UpdateCeremony();
     if (curtain.JustEnded()) {
         JX_ProfileManager::Instance->UpdateSelectedProfileLevel(levelNumber, /*updateLastLevelPlayed=*/true);
@@ -203,7 +203,7 @@ void JX_HudButtonLoadLevel::TurnToLastWorld() {
     ceremony = Ceremony::None;
     JX_GameWorldManager::Instance->hasToDoUnclockLastLevelAnimation = true;
     JX_MenuManager& menus = *JX_MenuManager::Instance;
-    if (menus.currentGameState == GameState::SelectLevelMenuWorld05) {
+    if (menus.GetGameState() == GameState::SelectLevelMenuWorld05) {
         menus.ReloadState();
     } else {
         menus.SetGameState(GameState::SelectLevelMenuWorld05);

@@ -45,5 +45,5 @@ void JX_HudButtonLoadLevelAnimations::DisableAnimation() {
 }
 
 bool JX_HudButtonLoadLevelAnimations::IsAnimationDone() const {
-    return sprite->animationDone;
+    return sprite->IsAnimationDone();
 }

@@ -43,5 +43,5 @@ void JX_HudButtonSelectControls::SetTouched(bool touched) {
 }
 
 bool JX_HudButtonSelectControls::IsChosen() const {
-    return JX_HudManager::Instance->selectedHudMode == hudMode;
+    return JX_HudManager::Instance->GetHudMode() == hudMode;
 }

@@ -47,7 +47,7 @@ void JX_HudButtonSelectLanguage::ApplyHudElementEffects() {
     if (!isElementPressUpAndFingerReleased()) return;
     JX_TextManager& texts = *JX_TextManager::Instance;
     if (texts.GetSelectedLanguage() != language) texts.SetSelectedLanguage(language);
-    JX_MenuManager::Instance->SetGameState(ScreenAfterChoice(JX_MenuManager::Instance->currentGameState));
+    JX_MenuManager::Instance->SetGameState(ScreenAfterChoice(JX_MenuManager::Instance->GetGameState()));
 }
 
 void JX_HudButtonSelectLanguage::SetTouched(bool touched) {

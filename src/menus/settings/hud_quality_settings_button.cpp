@@ -3,7 +3,7 @@
 #include "menus/menu_manager.h"
 
 void JX_HudQualitySettingsButton::ApplyHudElementEffects() {
-    const bool paused = JX_MenuManager::IsPauseGameState(JX_MenuManager::Instance->currentGameState);
+    const bool paused = JX_MenuManager::IsPauseGameState(JX_MenuManager::Instance->GetGameState());
     gameStateWhenPressed = paused ? GameState::PauseQualityOptions : GameState::QualityOptions;
     JX_HudMenuButtonWithText::ApplyHudElementEffects();
 }

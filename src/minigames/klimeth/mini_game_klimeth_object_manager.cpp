@@ -89,7 +89,7 @@ void JX_MiniGameKlimethObjectManager::FinishAllBoxes() {
 auto JX_MiniGameKlimethObjectManager::FindFreeColumn(int first) const -> const TScreenRegion* {
     for (std::size_t tried = 0; tried < mObjectList.size(); ++tried) {
         const TScreenRegion& column = mObjectList[(first + tried) % mObjectList.size()];
-        if (column.mBox->currentState == LogicState::Disactivated) return &column;
+        if (column.mBox->GetCurrentState() == LogicState::Disactivated) return &column;
     }
     return nullptr;
 }

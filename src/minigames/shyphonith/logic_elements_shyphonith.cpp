@@ -69,7 +69,8 @@ LogicState JX_LogicElementsShyphonith::UpdateState() {
     switch (currentState) {
         case LogicState::Idle: return mCrash ? LogicState::Crash : currentState;
         case LogicState::Crash:
-            return mExplosion && mExplosion->currentState != LogicState::Idle ? currentState : LogicState::Disactivated;
+            return mExplosion && mExplosion->GetCurrentState() != LogicState::Idle ? currentState
+                                                                                   : LogicState::Disactivated;
         default: return currentState;
     }
 }

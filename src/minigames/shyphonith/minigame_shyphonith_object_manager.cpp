@@ -74,7 +74,8 @@ Ref<JX_LogicElementsShyphonith> JX_MinigameShyphonithObjectManager::DrawElement(
                        : draw < settings.RangoProbabilidadBomb  ? &mBombsList
                                                                 : nullptr;
     if (!pool) return nullptr;
-    const auto idle = std::ranges::find(*pool, LogicState::Disactivated, [](auto each) { return each->currentState; });
+    const auto idle =
+        std::ranges::find(*pool, LogicState::Disactivated, [](auto each) { return each->GetCurrentState(); });
     return idle == pool->end() ? nullptr : *idle;
 }
 

@@ -32,7 +32,7 @@ void JX_CutScene::Unpause() {
 
 void JX_CutScene::UpdateLogic() {
     JX_Logic::UpdateLogic();
-    const GameState state = JX_MenuManager::Instance->currentGameState;
+    const GameState state = JX_MenuManager::Instance->GetGameState();
     if (state != GameState::Playing && !JX_MenuManager::IsPauseGameState(state)) StartCutScene();
 }
 
@@ -58,9 +58,9 @@ void JX_CutScene::EndCutScene() {
 
 void JX_CutScene::DismissZezo() {
     JX_GameWorldManager& world = *JX_GameWorldManager::Instance;
-    if (!world.zezo) return;
+    if (!world.GetZezo()) return;
     world.SetZezoEnabled(false);
-    world.zezo->zezoAura->SetColor(TerrainColor::Black);
+    world.GetZezo()->GetAura()->SetColor(TerrainColor::Black);
 }
 
 void JX_CutScene::PhysicsTriggerEnter(Ref<JX_Physics> body) {

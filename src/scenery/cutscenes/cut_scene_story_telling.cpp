@@ -35,11 +35,11 @@ LogicState JX_CutSceneStoryTelling::UpdateState() {
 
 void JX_CutSceneStoryTelling::ChangeState(LogicState state) {
     JX_GameWorldManager& world = *JX_GameWorldManager::Instance;
-    const auto zezo = world.IsZezoEnabled() ? world.zezo : nullptr;
+    const auto zezo = world.IsZezoEnabled() ? world.GetZezo() : nullptr;
     switch (state) {
         case Idle:
             OpenPack(storyTellingTextPackId);
-            if (zezo) zezo->zezoAura->SetColor(TerrainColor::Black);
+            if (zezo) zezo->GetAura()->SetColor(TerrainColor::Black);
             break;
         case Step00:
             if (zezo) zezo->SetStoryTellingState(true, /*force=*/true);

@@ -78,12 +78,12 @@ void NarratedCutScene::HideLine(int line) {
 
 void NarratedCutScene::SetNormalSpeed(JX_StoryTellingTextDisplay& textDisplay) const {
     textDisplay.showSpeed = showSpeedNormal;
-    textDisplay.hideSpeed = hideSpeedNormal;
+    textDisplay.SetHideSpeed(hideSpeedNormal);
 }
 
 void NarratedCutScene::SetSkipSpeed(JX_StoryTellingTextDisplay& textDisplay) const {
     textDisplay.showSpeed = showSpeedSkip;
-    textDisplay.hideSpeed = hideSpeedSkip;
+    textDisplay.SetHideSpeed(hideSpeedSkip);
 }
 
 LogicState NarratedCutScene::NextLineWhen(bool done) {

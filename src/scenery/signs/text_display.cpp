@@ -120,7 +120,7 @@ LogicState JX_TextDisplay::WaitToBeArmed() const {
 
 bool JX_TextDisplay::ZezoInsideScreen() const {
     const JX_GameCamera& camera = *JX_GameCamera::Instance;
-    if (camera.cameraMode == CameraMode::CameraVoid) return true;
+    if (camera.GetCameraMode() == CameraMode::CameraVoid) return true;
     const Vec3 zezo = JX_GameWorldManager::Instance->GetZezoPosition();
     const auto room = JX_ScreenManager::Instance->CalculateScreenByPosition(zezo, true);
     return room && room->IsCurrentScreen(camera.GetPosition());

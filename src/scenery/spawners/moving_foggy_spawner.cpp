@@ -79,7 +79,7 @@ void JX_MovingFoggySpawner::SpawnMovingFoggy() {
 
 Ref<JX_MovingFoggy> JX_MovingFoggySpawner::TakePuff() {
     for (const auto puff : spawnedFogs) {
-        if (puff->currentState != LogicState::Disactivated) continue;
+        if (puff->GetCurrentState() != LogicState::Disactivated) continue;
         puff->Reset();
         return puff;
     }

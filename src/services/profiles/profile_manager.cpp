@@ -26,11 +26,11 @@ int WholePixels(float size) {
 
 void CaptureSettings(JX_Profile& profile) {
     profile.selectedLanguage = JX_TextManager::Instance->GetSelectedLanguage();
-    profile.hudMode = JX_HudManager::Instance->selectedHudMode;
+    profile.hudMode = JX_HudManager::Instance->GetHudMode();
     profile.voiceVolume = JX_AudioManager::Instance->GetVoiceVolume();
     profile.fxVolume = JX_AudioManager::Instance->GetFXVolume();
     profile.songVolume = JX_AudioManager::Instance->GetSongVolume();
-    profile.mouseSensibility = JX_InputManager::Instance->mouseSpeed;
+    profile.mouseSensibility = JX_InputManager::Instance->GetMouseSpeed();
     const JX_ConfigurationManager& screen = *JX_ConfigurationManager::GetInstance();
     profile.lWidth = screen.GetScreenWidth();
     profile.lHeight = screen.GetScreenHeight();
@@ -40,7 +40,7 @@ void CaptureSettings(JX_Profile& profile) {
 void ApplySettings(const JX_Profile& profile) {
     JX_TextManager::Instance->SetSelectedLanguage(profile.selectedLanguage);
     JX_HudManager::Instance->SetHudMode(profile.hudMode);
-    JX_GameWorldManager::Instance->challengeModeActivated = profile.challengeModeActivated;
+    JX_GameWorldManager::Instance->SetChallengeModeActivated(profile.challengeModeActivated);
     JX_GameWorldManager::Instance->currentProfileTimePlayed = profile.timePlayed;
     JX_AudioManager::Instance->SetVoiceVolume(profile.voiceVolume);
     JX_AudioManager::Instance->SetFXVolume(profile.fxVolume);
@@ -146,7 +146,7 @@ void JX_ProfileManager::DeleteProfile(int profileSlot) {
     const auto survivor = FirstUsableSlot();
     if (!survivor) {
         selectedProfile = FirstEmptySlot();
-        JX_GameWorldManager::Instance->challengeModeActivated = false;
+        JX_GameWorldManager::Instance->SetChallengeModeActivated(false);
     } else if (*survivor == selectedProfile) {
         WriteMetaProfile();
     } else {

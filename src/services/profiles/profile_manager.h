@@ -131,8 +131,6 @@ public:
     std::string GetMinigameTrophy(std::string_view minigame) const;
     void SetMinigameTrophy(std::string_view minigame, std::string_view trophy);
 
-    int selectedProfile = 0;
-    bool unlockedOldSongs = false;
     bool hasSelectedDefaultLanguage = false;
     std::string unlockAllLevelsCode = "B'ORTAX!";
 
@@ -168,4 +166,7 @@ private:
     Language defaultLanguge = Language::English;
     std::optional<int> profileToSave;
     bool hasToSaveMetaprofileData = false;
+
+    int selectedProfile = 0;
+    bool unlockedOldSongs = false;
 };

@@ -101,7 +101,7 @@ void GrantChallengePrerequisites() {
 
 bool IsPlayingChallenge() {
     const JX_GameWorldManager& world = *JX_GameWorldManager::Instance;
-    return world.challengeModeActivated || (world.debugging && world.debuggingLevelFlags == LevelFlags::Challenge);
+    return world.IsChallengeModeActivated() || (world.debugging && world.debuggingLevelFlags == LevelFlags::Challenge);
 }
 
 bool HasClearedInChallengeMode(const JX_Profile& profile, const Chapter& chapter) {
@@ -125,7 +125,7 @@ void JX_ProfileManager::UpdateSelectedProfileLevel(int level, bool updateLastLev
         GrantMilestonesUpTo(level);
     }
 
-    profile.challengeModeActivated = JX_GameWorldManager::Instance->challengeModeActivated;
+    profile.challengeModeActivated = JX_GameWorldManager::Instance->IsChallengeModeActivated();
     profile.selectedBrushManagerColor = JX_BrushManager::Instance->GetSelectedBrushTerrainColor();
     CheckForAchievements();
     SaveGame();

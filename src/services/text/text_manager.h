@@ -54,9 +54,6 @@ public:
     /// Gives the copy the text and the look of the original.
     static void CloneTextMeshes(Ref<engine::TextMesh> original, Ref<engine::TextMesh> copy);
 
-    Language selectedLanguage = Language::English;
-    bool hasUnlockedInternetLanguage = false;
-
 private:
     bool SpeaksJapanese() const;
     void LoadFontResources(Language language);
@@ -78,4 +75,7 @@ private:
 
     std::map<std::string, JX_TextPack, std::less<>> textPacks;
     engine::Template currentFontResources;
+
+    Language selectedLanguage = Language::English;
+    bool hasUnlockedInternetLanguage = false;
 };

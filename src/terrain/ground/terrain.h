@@ -41,6 +41,7 @@ public:
 
     // Reading.
 
+    TerrainTextureReader* GetTerrainReader() const { return terrainReader; }
     void SetTextureReader(TerrainTextureReader* reader) { terrainReader = reader; }
     bool IsReaded() const { return terrainReader && terrainReader->IsReaded(); }
     void ForceLoadEntireTerrain();
@@ -109,7 +110,6 @@ public:
     JX_Quad quad;
     Vec2 worldToTerrainPixelFactor;
     Vec2 terrainPixelToWorldFactor;
-    TerrainTextureReader* terrainReader = nullptr;
 
 private:
     /// The columns that a box tests against floors and roofs.
@@ -173,4 +173,6 @@ private:
 
     bool isDebuggingPhysics = false;
     float elapsedTimeSinceLastDebugUpdate = 0;
+
+    TerrainTextureReader* terrainReader = nullptr;
 };

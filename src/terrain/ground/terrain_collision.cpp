@@ -14,8 +14,8 @@ void Block(SideHit& hit, int x, int y) {
 /// The last row of a column's solid run, counting on into the piece above, or a wall cut by a seam would be a step.
 int TopOf(const JX_Terrain& piece, int x, const TerrainBit& run) {
     if (run.end + 1 < piece.GetHeightInPixels()) return run.end;
-    const TerrainPosition above = piece.CalculateProperTerrainPositions({x, run.end + 1, piece.terrainReader});
-    if (above.reader == piece.terrainReader) return run.end;
+    const TerrainPosition above = piece.CalculateProperTerrainPositions({x, run.end + 1, piece.GetTerrainReader()});
+    if (above.reader == piece.GetTerrainReader()) return run.end;
     const TerrainBit& rest = above.reader->GetTerrainInfo().FindCurrentColumnsBlock(above.x, above.y);
     return rest.solid ? run.end + 1 + rest.end : run.end;
 }

@@ -41,7 +41,7 @@ void TerrainStreamer::ReAllocateTerrainTextureReaders(Ref<JX_Terrain> centerPiec
 }
 
 TerrainTextureReader* TerrainStreamer::FindTextureReaderSlot(Ref<JX_Terrain> piece) {
-    if (piece->terrainReader) return piece->terrainReader;
+    if (piece->GetTerrainReader()) return piece->GetTerrainReader();
     const auto free = std::ranges::find_if(terrainTextArray, &TerrainTextureReader::IsEmpty);
     if (free == terrainTextArray.end()) {
         engine::LogError("Error: did not find an empty slot for terrain {}", piece->Name());

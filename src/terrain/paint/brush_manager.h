@@ -146,11 +146,6 @@ public:
     float flashAutoPaintOnVoidDistance = 620;
     int maxNumRepaintsAutopaintPerFrame = 6;
 
-    bool hasPaintedOnMagenta = false;
-    bool hasTouchedPaintableLastFrame = false;
-    bool mForceWhite = false;
-    bool mMouseVisible = false;
-
 private:
     void CalculateAlphaMask();
     void SetLevelBrushTextures(int world);
@@ -218,4 +213,9 @@ private:
     Vec3 mouseDisplacementMenuCursor;
     Vec3 mouseDisplacementShyphonithCursor;
     Vec3 mouseDisplacementVaccumoreCursor;
+
+    bool hasPaintedOnMagenta = false;
+    bool hasTouchedPaintableLastFrame = false;
+    bool mForceWhite = false;
+    bool mMouseVisible = false;
 };

@@ -136,8 +136,8 @@ void JX_BrushManager::ShowMouse() {
 
 Vec3 JX_BrushManager::GetMinigameMouseDisplacement() const {
     const Ref<JX_MiniGameController> minigame = JX_MiniGameController::Instance;
-    if (minigame && minigame->mMinigameName == "Vaccumore") return mouseDisplacementVaccumoreCursor;
-    if (minigame && minigame->mMinigameName == "Shyphonith") return mouseDisplacementShyphonithCursor;
+    if (minigame && minigame->GetMiniGameName() == "Vaccumore") return mouseDisplacementVaccumoreCursor;
+    if (minigame && minigame->GetMiniGameName() == "Shyphonith") return mouseDisplacementShyphonithCursor;
     return {};
 }
 

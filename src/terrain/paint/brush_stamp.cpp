@@ -17,7 +17,7 @@ Direction TouchingSide(glm::ivec2 outward) {
 class StampScan {
 public:
     StampScan(const JX_Terrain& terrain, const StampArea& area, const BrushStamp& stamp, JX_TerrainPainter& painter)
-        : reader(*terrain.terrainReader),
+        : reader(*terrain.GetTerrainReader()),
           cellSize(terrain.terrainPixelToWorldFactor),
           area(area),
           stamp(stamp),

@@ -216,13 +216,13 @@ void JX_Paint::Repaint(const JX_Terrain& terrain, const JX_Quad& area) const {
     const Vec2 margin = terrain.terrainPixelToWorldFactor;
     const JX_Quad& region = area.IsInitialized() ? area : terrain.quad;
     const JX_Quad reach{region.center, region.width + 4 * margin.x, region.height + 4 * margin.y};
-    if (!terrain.terrainReader || !QuadOverlapsBounds(reach)) return;
+    if (!terrain.GetTerrainReader() || !QuadOverlapsBounds(reach)) return;
 
     const CellRect cells = terrain.ToCells(region);
     for (const Quad& quad : quads) {
         if (quad.IsLaid() && quad.rect.Overlaps(reach)) {
-            terrain.terrainReader->SetTerrainColorIfPhysicsPaintable(CellsUnder(quad.rect, terrain).Intersection(cells),
-                                                                     color);
+            terrain.GetTerrainReader()->SetTerrainColorIfPhysicsPaintable(
+                CellsUnder(quad.rect, terrain).Intersection(cells), color);
         }
     }
 }

@@ -98,6 +98,7 @@ public:
 
     // Other bodies.
     CollisionLayer GetCollisionLayer() const { return collisionLayer; }
+    void SetCollisionLayer(CollisionLayer layer) { collisionLayer = layer; }
     void SetIgnoreObjectsCollisions(bool ignore);
     /// Makes a change of the layer, or of the layers ignored, take effect.
     void RecalculateCollisionsLayers();
@@ -139,12 +140,9 @@ public:
     static constexpr float kParticleDepth = -0.01f;  // just in front of the body
 
     int id = kNoId;
-    bool my_enabled = true;
     bool default_Enabled = true;  // what a reset makes of my_enabled
     bool enabledThisFrame = false;
-    bool canMove = true;
     bool affectedByGravity = true;
-    bool disactivateGravityTemporarily = false;
     bool affectedByMagnets = true;
     bool canActivateTriggers = false;
     bool disableAutoSleeping = false;
@@ -154,7 +152,6 @@ public:
     float physicsHeight = 10;
     JX_Quad quad;  // relative to the position
 
-    CollisionLayer collisionLayer = CollisionLayer::Standard;
     std::vector<CollisionLayer> doNotCollisionWith;
     bool ignoreTerrainCollisions = false;
     bool ignoreObjectCollisions = false;  // triggers still notice the body
@@ -164,9 +161,7 @@ public:
     bool marked = false;     // visited by the search for a wedge
     JX_CollisionsInfo collisionInfo;
 
-    Vec3 velocity;  // units per second
-    Vec3 lastVelocity;
-    Vec3 lastVelocityTwoFramesAgo;
+    Vec3 velocity;          // units per second
     Vec3 velocityModifier;  // added to the velocity, beyond its limit
     Vec3 lastMovement;      // from the position back to the previous one
     bool isMoving = false;
@@ -174,9 +169,6 @@ public:
     bool hasTriedToMoveRight = false;
     bool isPushingSomething = false;
 
-    Ref<JX_Terrain> currentTerrain;
-    Vec2 currentTerrainPixel;
-    bool isOverIce = false;
     bool isStickedToLeft = false;
     bool isStickedToRight = false;
     bool isStickedToTop = false;
@@ -205,6 +197,9 @@ protected:
     bool wasOnTerrainBeforeStartedFalling = false;
     float timeToStartFalling = 0;  // seconds
     int framesForGrounding = 0;
+    Ref<JX_Terrain> currentTerrain;
+    Vec2 currentTerrainPixel;
+    bool isOverIce = false;
     bool wasOverIce = false;
     bool wasStickedToLeft = false;
     bool wasStickedToRight = false;
@@ -257,4 +252,11 @@ private:
     float particleDisplacementHeightPerc = 0.4f;  // of a flame's height
     float particleDisplacementHeightPercVariation = 0.05f;
     float xPositionVariation = 2;
+
+    bool my_enabled = true;
+    bool canMove = true;
+    bool disactivateGravityTemporarily = false;
+    CollisionLayer collisionLayer = CollisionLayer::Standard;
+    Vec3 lastVelocity;
+    Vec3 lastVelocityTwoFramesAgo;
 };

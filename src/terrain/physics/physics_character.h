@@ -27,7 +27,6 @@ public:
     void UnStick();
 
     bool isLookingRight = false;
-    bool hasChangedDirection = false;
     bool disableInputMovement = false;
     MoveDirection lastMovingDirection = MoveDirection::Left;
     MoveDirection lastInputDirection = MoveDirection::Left;
@@ -52,4 +51,6 @@ private:
     bool isUnsticking = false;
     float timeSinceUnstick = 0;           // seconds
     float currentTimeSinceUnsticked = 0;  // seconds left without control
+
+    bool hasChangedDirection = false;
 };

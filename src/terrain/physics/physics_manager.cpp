@@ -139,7 +139,7 @@ void JX_PhysicsManager::RemovePhysicsObjectFromManager(Ref<JX_Physics> body) {
 }
 
 bool JX_PhysicsManager::IsSleeping(Ref<JX_Physics> body) const {
-    return body->my_enabled && sleepingPhysicsObjects.Contains(body);
+    return body->IsEnabled() && sleepingPhysicsObjects.Contains(body);
 }
 
 void JX_PhysicsManager::SetIDAndPrecalculateCollisions(Ref<JX_Physics> body) {

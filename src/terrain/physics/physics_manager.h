@@ -51,6 +51,7 @@ public:
     void RemoveCollisionsWithThisObjectFromOtherObjects(Ref<JX_Physics> body);
     void UnMarkAllPhysicsObjects();
     void DoNextMovement(JX_Physics& body) const;
+    bool CanUpdateBrownStuff() const { return canUpdateBrownStuff; }
     void SetCanUpdateBrownStuff(bool canUpdate) { canUpdateBrownStuff = canUpdate; }
     int GetAccelerationModifierId() { return currentAccelerationModifierId++; }
 
@@ -147,8 +148,6 @@ public:
     std::vector<Ref<JX_Terrain>> levelTerrains;  // by id
     TerrainStreamer streamer;
     JX_PathfindingModule pfModule;
-    int numberOfYellowIterationsThisFrame = 0;
-    bool canUpdateBrownStuff = true;
 
 private:
     void InitializeTerrains();
@@ -192,4 +191,7 @@ private:
     bool hasDeletedAllPaintingsThisFrame = false;
     bool hasDeletedAllPaintingsLastFrame = false;
     bool electricityCanBeCut = true;
+
+    int numberOfYellowIterationsThisFrame = 0;
+    bool canUpdateBrownStuff = true;
 };

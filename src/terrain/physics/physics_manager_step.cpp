@@ -16,7 +16,7 @@ bool HasKnownSurroundings(const JX_Physics& body) {
 
 /// A handler may have disabled or destroyed a body in the middle of its own turn.
 bool IsInPlay(const JX_Physics& body) {
-    return body.my_enabled && !body.IsDestroyed();
+    return body.IsEnabled() && !body.IsDestroyed();
 }
 
 bool Overlap(const JX_Physics& a, const JX_Physics& b) {
@@ -24,7 +24,7 @@ bool Overlap(const JX_Physics& a, const JX_Physics& b) {
 }
 
 Ref<JX_Physics> ZezoBody() {
-    const Ref<JX_LogicZezo> zezo = JX_GameWorldManager::Instance->zezo;
+    const Ref<JX_LogicZezo> zezo = JX_GameWorldManager::Instance->GetZezo();
     return zezo ? zezo->GetZezoPhysics() : nullptr;
 }
 
@@ -63,7 +63,7 @@ void JX_PhysicsManager::StepLevel() {
         });
         // The Zezo moves first, since the piece that it reaches decides which pieces are read.
         section("PMU - UpdateZezo", [&] {
-            if (zezo && zezo->canMove) DoNextMovement(*zezo);
+            if (zezo && zezo->CanMove()) DoNextMovement(*zezo);
         });
         section("PMU - UpdateDynamicTerrainLoading", [&] { UpdateDynamicTerrainLoading(); });
         section("PMU - Move and Calculate Terrain", [&] { MoveBodiesExcept(zezo); });
@@ -119,7 +119,7 @@ void JX_PhysicsManager::UpdateDisabledObjects() {
 
 void JX_PhysicsManager::MoveBodiesExcept(Ref<JX_Physics> excepted) {
     enabledPhysicsObjects.ForEach([&](JX_Physics& body) {
-        if (body.canMove && excepted.Get() != &body && HasKnownSurroundings(body)) DoNextMovement(body);
+        if (body.CanMove() && excepted.Get() != &body && HasKnownSurroundings(body)) DoNextMovement(body);
     });
 }
 

@@ -104,7 +104,7 @@ void JX_PhysicsMovable::Accelerate(Vec3 total) {
 }
 
 Vec3 JX_PhysicsMovable::CalculateAccelerationGravity() const {
-    const bool isWeightless = (disactivateGravityTemporarily || !affectedByGravity) && !isStickedFloor;
+    const bool isWeightless = (IsGravityTemporarilyDisactivated() || !affectedByGravity) && !isStickedFloor;
     if (justStartedFalling || isWeightless) return {};
     return {0, -JX_PhysicsManager::Instance->gravity, 0};
 }

@@ -73,15 +73,11 @@ public:
     bool isBouncing = false;
     bool cancelBounce = false;
     bool cancelledBounce = false;  // the last landing on green would have been a bounce
-    int numBounces = 0;
     bool isAtBorderLeft = false;
     bool isAtBorderRight = false;
     bool isSlidingLeft = false;
     bool isSlidingRight = false;
     float timeSliding = 0;  // seconds
-    bool isBeingPushedLeft = false;
-    bool isBeingPushedRight = false;
-    bool hasChangedTerrainThisFrame = false;
 
 protected:
     virtual Vec3 CalculateAccelerationInput() const { return {}; }
@@ -194,4 +190,9 @@ private:
     bool appliedRedLastFrame = false;
     FootSpray iceParticle{ParticleType::Ice, {0.2f, 0.45f}, FootSpray::Facing::Ahead};
     FootSpray stickedFloorParticle{ParticleType::StickedFloor, {0.27f, 0.38f}, FootSpray::Facing::Behind};
+
+    int numBounces = 0;
+    bool isBeingPushedLeft = false;
+    bool isBeingPushedRight = false;
+    bool hasChangedTerrainThisFrame = false;
 };

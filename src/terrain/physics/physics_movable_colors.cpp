@@ -71,7 +71,7 @@ void JX_PhysicsMovable::ApplyRedEffect(JX_Collision collision) {
 }
 
 bool JX_PhysicsMovable::CanBeBurnt() const {
-    return IsGrounded() || ignoreCheckGroundedForRed || !my_enabled || IsStickedNotFloor();
+    return IsGrounded() || ignoreCheckGroundedForRed || !IsEnabled() || IsStickedNotFloor();
 }
 
 void JX_PhysicsMovable::UpdateRedCounter() {

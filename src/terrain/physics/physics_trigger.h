@@ -24,9 +24,6 @@ public:
     const std::vector<Ref<JX_Physics>>& GetInsideTriggerObjects() const { return insideTriggerObjects; }
     bool IsInsideTrigger(Ref<JX_Physics> body) const;
 
-    /// In order of arrival. A body destroyed inside stays listed until the frame ends.
-    std::vector<Ref<JX_Physics>> insideTriggerObjects;
-
 protected:
     /// The object that hears of the bodies, on the trigger's side.
     virtual Object& Listener() const { return Owner(); }
@@ -38,4 +35,7 @@ private:
     std::vector<Ref<JX_Physics>> stillInsideTrigger;  // those seen during this frame
     bool coverCompletelyToTrigger = false;
     bool isPaused = false;
+
+    /// In order of arrival. A body destroyed inside stays listed until the frame ends.
+    std::vector<Ref<JX_Physics>> insideTriggerObjects;
 };

@@ -39,7 +39,7 @@ objects:
     }
 
     void GoToPiece(int index) {
-        const auto body = JX_GameWorldManager::Instance->zezo->physicsComponent;
+        const auto body = JX_GameWorldManager::Instance->GetZezo()->GetZezoPhysics();
         body->SetPositionWithoutDetectingCollisions({480.0f * static_cast<float>(index), -70, -6.5f});
         body->CalculateCurrentTerrain();
         Step(3);
@@ -61,7 +61,7 @@ TEST_F(StreamingTest, ReadersFollowTheZezo) {
     GoToPiece(9);
     EXPECT_EQ(ReadPieces(), "....######");
     Step(30);
-    EXPECT_TRUE(JX_GameWorldManager::Instance->zezo->physicsComponent->IsGrounded());
+    EXPECT_TRUE(JX_GameWorldManager::Instance->GetZezo()->GetZezoPhysics()->IsGrounded());
 }
 
 TEST_F(StreamingTest, SlowFramesReadOnlyTheZezosPieceUntilTheBudgetHasGrown) {

@@ -41,7 +41,8 @@ TEST_F(TerrainTest, CellsNextToAirOrMagentaAreBorders) {
     };
     for (const auto& [point, code] : cases) {
         const glm::ivec2 pixel = piece.ToPixel(point);
-        EXPECT_EQ(piece.terrainReader->GetTerrainSettings(pixel.x, pixel.y).Code(), code) << point.x << ", " << point.y;
+        EXPECT_EQ(piece.GetTerrainReader()->GetTerrainSettings(pixel.x, pixel.y).Code(), code)
+            << point.x << ", " << point.y;
     }
 }
 
@@ -81,10 +82,10 @@ TEST_F(TerrainTest, ABoxOverALedgeStandsOnItsSide) {
 
 TEST_F(TerrainTest, CellsAreCarriedIntoNeighboursOrClamped) {
     const JX_Terrain& piece = Load(floor);
-    TerrainTextureReader* const own = piece.terrainReader;
+    TerrainTextureReader* const own = piece.GetTerrainReader();
     const auto carried = [&](int x, int y) { return piece.CalculateProperTerrainPositions({x, y, own}); };
-    EXPECT_EQ(carried(-3, 50), (TerrainPosition{239, 50, Easel::PieceAt({-1, 1})->terrainReader}));
-    EXPECT_EQ(carried(50, -3), (TerrainPosition{50, 179, Easel::PieceAt({1, -1})->terrainReader}));
+    EXPECT_EQ(carried(-3, 50), (TerrainPosition{239, 50, Easel::PieceAt({-1, 1})->GetTerrainReader()}));
+    EXPECT_EQ(carried(50, -3), (TerrainPosition{50, 179, Easel::PieceAt({1, -1})->GetTerrainReader()}));
     EXPECT_EQ(carried(245, 185), (TerrainPosition{239, 179, own}));
 }
 

@@ -49,7 +49,7 @@ TEST_P(ColorEffects, GreenReturnsABodyToItsHeightUntilTheBounceIsCancelled) {
         ASSERT_TRUE(RunUntil([&] { return ball->isBouncing; }));
         ASSERT_TRUE(RunUntil([&] { return !ball->isBouncing; }));
         EXPECT_NEAR(Feet(ball).y, -50, 1.5f);
-        EXPECT_EQ(ball->numBounces, bounce);
+        EXPECT_EQ(ball->GetNumBounces(), bounce);
     }
     ball->SetCancelBounce(true);
     EXPECT_TRUE(RunUntil([&] { return ball->CancelledBounce(); }));
@@ -85,7 +85,7 @@ TEST_P(ColorEffects, GreenWallsAndRoofsThrowABodyBack) {
         const auto walker = AddCharacter({kRoomCenter + 60 * sign, kFloor});
         ASSERT_TRUE(RunUntil([&] {
             walker->SetNextMovement(direction);
-            return walker->numBounces > 0;
+            return walker->GetNumBounces() > 0;
         }));
         Walk(walker, direction, 0.3f);
         EXPECT_LT(walker->velocity.x * sign, -70) << "input is ignored for a while";
@@ -94,7 +94,7 @@ TEST_P(ColorEffects, GreenWallsAndRoofsThrowABodyBack) {
 
     const auto jumper = AddCharacter({kRoomCenter, kFloor});
     jumper->Jump();
-    ASSERT_TRUE(RunUntil([&] { return jumper->numBounces > 0; }));
+    ASSERT_TRUE(RunUntil([&] { return jumper->GetNumBounces() > 0; }));
     EXPECT_LT(jumper->velocity.y, -100);
 }
 

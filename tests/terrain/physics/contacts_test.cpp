@@ -29,10 +29,10 @@ TEST_P(Contacts, PushingABoxIntoAGreenWallBouncesThePusher) {
     Arena::Paint(TerrainColor::Green, {kRoomCenter, kFloor + 2}, {480, 0});
     EXPECT_TRUE(RunUntil([&] {
         pusher->SetNextMovement(MoveDirection::Right);
-        return pusher->numBounces > 0;
+        return pusher->GetNumBounces() > 0;
     }));
     EXPECT_LT(pusher->velocity.x, 0);
-    EXPECT_GT(box->numBounces, 0);
+    EXPECT_GT(box->GetNumBounces(), 0);
 }
 
 TEST_P(Contacts, BoxesStackAndTheUpperOneRidesAlong) {
@@ -97,7 +97,7 @@ TEST_P(Contacts, EitherBodyCanRefuseAPair) {
     };
     shelf->doNotCollisionWith = {CollisionLayer::Coconut};
     EXPECT_TRUE(restsOnShelf([](JX_Physics&) {}));
-    EXPECT_FALSE(restsOnShelf([](JX_Physics& box) { box.collisionLayer = CollisionLayer::Coconut; }));
+    EXPECT_FALSE(restsOnShelf([](JX_Physics& box) { box.SetCollisionLayer(CollisionLayer::Coconut); }));
     EXPECT_FALSE(restsOnShelf([](JX_Physics& box) { box.doNotCollisionWith = {CollisionLayer::Standard}; }));
     EXPECT_FALSE(restsOnShelf([](JX_Physics& box) { box.SetIgnoreObjectsCollisions(true); }));
 }

@@ -82,15 +82,15 @@ TEST_P(Movement, WalksUpALowStepButNotAHighOneAndSlidesOffSteepGround) {
 TEST_P(Movement, JumpsUpThroughASeamIntoARoofAndFallsBack) {
     Build(Block({-480, -360}, {480, -20}) | Block({-480, 70}, {480, 76}));
     const auto jumper = AddCharacter({100, -20});
-    const auto lower = jumper->currentTerrain;
+    const auto lower = jumper->GetCurrentTerrain();
 
     jumper->Jump();
     ASSERT_TRUE(RunUntil([&] { return !jumper->isJumping; }));
     EXPECT_NEAR(jumper->GetTopCenterPosition().y, 69, 1);
-    EXPECT_NE(jumper->currentTerrain, lower);
+    EXPECT_NE(jumper->GetCurrentTerrain(), lower);
     Run(1);
     EXPECT_EQ(Feet(jumper).y, -20);
-    EXPECT_EQ(jumper->currentTerrain, lower);
+    EXPECT_EQ(jumper->GetCurrentTerrain(), lower);
 }
 
 TEST_P(Movement, NeverEntersARoofJustBeyondASeam) {

@@ -39,7 +39,7 @@ TEST_P(Trigger, PausingHoldsExitsBackAndDisablingSendsThem) {
     EXPECT_EQ(heard->crossings, "exit ");
     trigger->Disable();
     EXPECT_EQ(heard->crossings, "exit exit ");
-    EXPECT_TRUE(trigger->insideTriggerObjects.empty());
+    EXPECT_TRUE(trigger->GetInsideTriggerObjects().empty());
 }
 
 TEST_P(Trigger, HandlersMayDisableAndDestroyInMidStep) {
@@ -64,5 +64,5 @@ TEST_P(Trigger, HandlersMayDisableAndDestroyInMidStep) {
     trigger->Enable();
     moveTo(kFloor);
     for (const auto box : boxes) EXPECT_FALSE(box);
-    EXPECT_TRUE(trigger->insideTriggerObjects.empty());
+    EXPECT_TRUE(trigger->GetInsideTriggerObjects().empty());
 }

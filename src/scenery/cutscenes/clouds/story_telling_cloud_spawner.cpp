@@ -81,8 +81,8 @@ void JX_StoryTellingCloudSpawner::SetCloudsMoving(bool moving) {
 }
 
 void JX_StoryTellingCloudSpawner::SpawnMovingFoggy() {
-    const auto spare =
-        std::ranges::find_if(spawnedFogs, [](auto cloud) { return cloud->currentState == LogicState::Disactivated; });
+    const auto spare = std::ranges::find_if(
+        spawnedFogs, [](auto cloud) { return cloud->GetCurrentState() == LogicState::Disactivated; });
     if (spare == spawnedFogs.end()) return;
 
     const float pace = 1 + MirroredSpread(speedRandomizePerc);

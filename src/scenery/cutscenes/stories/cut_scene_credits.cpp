@@ -55,7 +55,7 @@ void JX_CutSceneCredits::StartLine(int line) {
 void JX_CutSceneCredits::LoadLevelAfterStoryTelling() {
     JX_GameWorldManager& world = *JX_GameWorldManager::Instance;
     world.SetGameEventHappened(HasSeenCredits);
-    if (world.challengeModeActivated) {
+    if (world.IsChallengeModeActivated()) {
         Load(world.SetGameEventHappened(HasDoneUnlockedInternetLanguageCutScene) ? internetLanguageUnlockedLevel
                                                                                  : nextLevel);
     } else {

@@ -156,7 +156,7 @@ void JX_CutSceneEndGame::EnterSiege(LogicState state) {
     JX_GameWorldManager& world = *JX_GameWorldManager::Instance;
     switch (state) {
         case Step19:
-            if (!world.challengeModeActivated) world.SetAchievement(Achievements::CHAPTER_5_NORMAL);
+            if (!world.IsChallengeModeActivated()) world.SetAchievement(Achievements::CHAPTER_5_NORMAL);
             world.FadeOutSong();
             DrawCurtain(LoadingColor::Black);
             Pack(Frame).Hide();

@@ -24,12 +24,12 @@ using enum LogicState;
 namespace {
 
 JX_LogicZezo& Zezo() {
-    return *JX_GameWorldManager::Instance->zezo;
+    return *JX_GameWorldManager::Instance->GetZezo();
 }
 
 void SetControlsShown(bool shown) {
     const auto set = [shown](HudControl& control) { shown ? control.Show() : control.ForceHideCompletely(); };
-    const HudMode mode = JX_HudManager::Instance->selectedHudMode;
+    const HudMode mode = JX_HudManager::Instance->GetHudMode();
     set(*JX_HudPause::Instance);
     if (mode == HudMode::TwoFingers || mode == HudMode::AccelerometerWithJump) set(*JX_HudJump::Instance);
     if (mode == HudMode::TwoFingers) set(*JX_HudSlider::Instance);
@@ -78,11 +78,12 @@ LogicState JX_CutSceneStoryTellingColors::UpdateState() {
         HideHud();
         ScrollLayers(backgroundRenderers, moveBackgroundSpeed);
     }
-    const float extraTime = JX_TextManager::Instance->selectedLanguage == Language::Internet ? extraTimeForInternet : 0;
+    const float extraTime =
+        JX_TextManager::Instance->GetSelectedLanguage() == Language::Internet ? extraTimeForInternet : 0;
     switch (currentState) {
         case Idle:
-            Zezo().zezoAura->SetColor(cutSceneColor);
-            Zezo().zezoAura->ForceToTargetColor();
+            Zezo().GetAura()->SetColor(cutSceneColor);
+            Zezo().GetAura()->ForceToTargetColor();
             return NextWhen(startCutScene);
         case Step00: return NextLineWhen(Waited(elapsedTimeStep00));
         case Step01: return NextLineWhen(IsLineOver(elapsedTimeStep01 + extraTimeForInternet));
@@ -90,7 +91,7 @@ LogicState JX_CutSceneStoryTellingColors::UpdateState() {
         case Step03: return NextLineWhen(IsLineOver(elapsedTimeStep03 + extraTime));
         case Step04: return NextWhen(Waited(elapsedTimeStep04));
         case Step05: return Step06;
-        case Step06: return NextWhen(Zezo().physicsComponent->collisionInfo.HasAnyCollision());
+        case Step06: return NextWhen(Zezo().GetZezoPhysics()->collisionInfo.HasAnyCollision());
         case Step07: return NextWhen(Elapsed(elapsedTimeStep07));
         case Step08: return NextWhen(Elapsed(elapsedTimeStep08));
         case Step09: return NextWhen(Elapsed(elapsedTimeStep09));

@@ -68,7 +68,7 @@ void JX_CutSceneStoryTellingEndWorld::ChangeState(LogicState state) {
             break;
         case Step02:
             StopFx(kGust, /*fadeOut=*/true);
-            if (UnlocksAchievement && !world.challengeModeActivated)
+            if (UnlocksAchievement && !world.IsChallengeModeActivated())
                 world.SetAchievement(achievementsNormalModeToUnlock);
             curtain.SetColor(LoadingColor::Black);
             curtain.Show(/*stopAllSoundFx=*/true, /*showLoadingSprite=*/false);

@@ -78,7 +78,7 @@ void JX_CutSceneW00L01GameStart::ChangeState(LogicState state) {
         case Step10:
             EndCutScene();
             if (JX_LogicTutorialMove::Instance) JX_LogicTutorialMove::Instance->Enable();
-            JX_GameWorldManager::Instance->zezo->SetCanControl(true);
+            JX_GameWorldManager::Instance->GetZezo()->SetCanControl(true);
             break;
         default: break;
     }
