@@ -41,7 +41,8 @@ DrawStats WorldPainter::Draw(World& world) {
     // The last level's own pictures are gone with it. Of those that outlive it, the device keeps what it or the one
     // before drew, which is what levels share even across a scene without the player, and drops the rest before the
     // next level's pictures join them.
-    if (std::exchange(scenesDrawn, world.ScenesLoaded()) != world.ScenesLoaded()) {
+    const bool isNewScene = std::exchange(scenesDrawn, world.ScenesLoaded()) != world.ScenesLoaded();
+    if (isNewScene) {
         DropUndrawnSince(sceneStarts.front());
         sceneStarts = {sceneStarts.back(), frames + 1};
     }
@@ -52,7 +53,10 @@ DrawStats WorldPainter::Draw(World& world) {
 
     batcher.stats = {};
     device.BeginFrame(size);
-    if (queue.cameras.empty() || !ClearsScreen(*queue.cameras.front())) device.BeginPass(nullptr, screen, kBlack);
+    // A software renderer gives a deleted texture's memory back only at the next clear or draw, so the old level's
+    // pictures are let go before the new level's are uploaded beside them.
+    if (isNewScene || queue.cameras.empty() || !ClearsScreen(*queue.cameras.front()))
+        device.BeginPass(nullptr, screen, kBlack);
     for (std::size_t camera = 0; camera < queue.cameras.size(); ++camera) DrawView(camera);
     DrawOverlay(screen);
     return batcher.stats;
