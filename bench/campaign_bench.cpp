@@ -123,7 +123,7 @@ void MeasureLaunch(Worst& worst) {
 /// What one solution gives beside its worst figures.
 struct Play {
     double peakMemory = 0;             // MiB
-    std::vector<double> levelChanges;  // ms, the first scene's own load among them
+    std::vector<double> levelChanges;  // ms
 };
 
 Play Measure(const fs::path& solution, Worst& worst) {
@@ -136,7 +136,9 @@ Play Measure(const fs::path& solution, Worst& worst) {
         const int scenes = game.World().ScenesLoaded();
         const double time = Milliseconds(step);
         if (game.World().ScenesLoaded() != scenes) {
-            // The first frame drawn in a scene also decodes and uploads its pictures.
+            // The first frame drawn in a scene also decodes and uploads its pictures. A fresh world's first scene
+            // is a launch rather than a level change.
+            if (scenes == 0) return;
             play.levelChanges.push_back(time + Milliseconds([&] { game.Capture(); }));
             note("level change, ms", play.levelChanges.back());
             return;
