@@ -76,9 +76,25 @@ public:
         for (const auto& [figure, worst] : figures) fmt::print("{:36}{:9.3f}  {}\n", figure, worst.first, worst.second);
     }
 
+    double Of(const std::string& figure) const { return figures.at(figure).first; }
+
 private:
     std::map<std::string, std::pair<double, std::string>> figures;
 };
+
+/// A figure that the game is held to, and the most it may be.
+struct Goal {
+    const char* figure;
+    double value;
+    double atMost;
+};
+
+void PrintGoals(const std::vector<Goal>& goals) {
+    fmt::print("\n{:56}{:>9}{:>9}\n", "", "now", "at most");
+    for (const auto& [figure, value, atMost] : goals) {
+        fmt::print("{:56}{:9.1f}{:9.1f}  {}\n", figure, value, atMost, value <= atMost ? "holds" : "short");
+    }
+}
 
 void NoteDrawing(playtest::HeadlessGame& game, Worst& worst, const std::string& where) {
     const engine::DrawStats stats = game.Draw();
@@ -104,17 +120,27 @@ void MeasureLaunch(Worst& worst) {
     worst.Note("peak memory in the menu, MiB", PeakMemory(), "menu");
 }
 
-void Measure(const fs::path& solution, Worst& worst) {
+/// What one solution gives beside its worst figures.
+struct Play {
+    double peakMemory = 0;             // MiB
+    std::vector<double> levelChanges;  // ms
+};
+
+Play Measure(const fs::path& solution, Worst& worst) {
     const auto note = [&](const char* figure, double value) { worst.Note(figure, value, solution.stem()); };
     ResetPeakMemory();
     playtest::HeadlessGame game;
+    Play play;
     std::vector<double> steps, draws;
     game.AroundEachStep([&](const std::function<void()>& step) {
         const int scenes = game.World().ScenesLoaded();
         const double time = Milliseconds(step);
         if (game.World().ScenesLoaded() != scenes) {
-            // The first frame drawn in a scene also decodes and uploads its pictures.
-            if (scenes > 0) note("level change, ms", time + Milliseconds([&] { game.Capture(); }));
+            // The first frame drawn in a scene also decodes and uploads its pictures. A fresh world's first scene
+            // is a launch rather than a level change.
+            if (scenes == 0) return;
+            play.levelChanges.push_back(time + Milliseconds([&] { game.Capture(); }));
+            note("level change, ms", play.levelChanges.back());
             return;
         }
         steps.push_back(time);
@@ -132,18 +158,19 @@ void Measure(const fs::path& solution, Worst& worst) {
     note("step 99th percentile, ms", Percentile(steps, 0.99));
     note("draw and read back, ms", Percentile(draws, 0.5));
     note("respawn, ms", Milliseconds([] { JX_GameWorldManager::Instance->ResetLevel(); }));
-    note("peak memory in a level, MiB", PeakMemory());
+    play.peakMemory = PeakMemory();
+    note("peak memory in a level, MiB", play.peakMemory);
+    return play;
 }
 
-/// How much more memory the second of two whole campaigns in one process needs than the first.
-void MeasureSecondCampaign(Worst& worst) {
+/// The whole campaign's peak in one run, and how much more memory the second of two such runs in one process needs
+/// than the first.
+double MeasureCampaigns(Worst& worst) {
     const fs::path campaign = playtest::ProjectRoot() + "/tests/solutions/campaign.play";
     double peaks[2];
-    for (double& peak : peaks) {
-        Measure(campaign, worst);
-        peak = PeakMemory();
-    }
+    for (double& peak : peaks) peak = Measure(campaign, worst).peakMemory;
     worst.Note("second campaign adds, MiB", peaks[1] - peaks[0], fmt::format("{:.1f} then {:.1f}", peaks[0], peaks[1]));
+    return peaks[0];
 }
 
 void PlayShippedSolutions(benchmark::State& state) {
@@ -160,10 +187,22 @@ void PlayShippedSolutions(benchmark::State& state) {
                 solutions.push_back(file.path());
         }
         std::ranges::sort(solutions);
-        for (const fs::path& solution : solutions) Measure(solution, worst);
-        MeasureSecondCampaign(worst);
+        std::vector<double> peaks, levelChanges;
+        for (const fs::path& solution : solutions) {
+            const Play play = Measure(solution, worst);
+            peaks.push_back(play.peakMemory);
+            levelChanges.insert(levelChanges.end(), play.levelChanges.begin(), play.levelChanges.end());
+        }
+        const double campaignPeak = MeasureCampaigns(worst);
+        worst.Print();
+        fmt::print("\n{:36}{:9.3f}\n", "level change median, ms", Percentile(levelChanges, 0.5));
+        PrintGoals({
+            {"peak memory in a level, whole campaign in one run, MiB", campaignPeak, 215},
+            {"peak memory in a level, median of single solutions, MiB", Percentile(peaks, 0.5), 180},
+            {"peak memory in the menu, MiB", worst.Of("peak memory in the menu, MiB"), 130},
+            {"level change, worst, from Boot or another scene, ms", worst.Of("level change, ms"), 200},
+        });
     }
-    worst.Print();
 }
 BENCHMARK(PlayShippedSolutions)->Iterations(1)->Unit(benchmark::kSecond);
 

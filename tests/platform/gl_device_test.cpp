@@ -258,6 +258,33 @@ TEST_F(PixelTest, APictureGoesToTheDeviceWhenFirstDrawnAndLeavesItTwoLevelsAfter
     EXPECT_THAT(At(40, 0), Is(kGreen));
 }
 
+// A picture that the view has left is freed after a while, and decoded again before the view reaches it once more.
+TEST_F(PixelTest, APictureTheViewHasLeftIsFreedAndIsBackBeforeTheViewReturns) {
+    const engine::TexturePtr pair = world.GetResources().Load<Texture>("pair");
+    Show(Thing("picture: pair, size: [100, 50]"));
+    const auto moveAndDraw = [&](float x, int frames) {
+        engine::Find("Eye")->SetPosition({x, 0, -12});
+        for (int i = 0; i < frames; ++i) {
+            Step();
+            Draw();
+        }
+    };
+
+    moveAndDraw(350, 120);
+    EXPECT_TRUE(pair->onDevice) << "half a view away is near";
+    moveAndDraw(1000, 120);
+    EXPECT_TRUE(pair->onDevice) << "kept for a while";
+    moveAndDraw(1000, 120);
+    EXPECT_FALSE(pair->onDevice);
+
+    moveAndDraw(350, 10);
+    for (int tries = 0; tries < 500 && !pair->onDevice; ++tries) moveAndDraw(350, 1);
+    EXPECT_TRUE(pair->onDevice);
+    moveAndDraw(0, 1);
+    EXPECT_THAT(At(-40, 0), Is(kRed));
+    EXPECT_THAT(At(40, 0), Is(kGreen));
+}
+
 TEST_F(PixelTest, PreparingMultipliesEachColourByItsAlphaRoundedToTheNearest) {
     // Every colour with every alpha, red and blue apart so that the device's order of them shows.
     Image picture(256, 256);

@@ -59,11 +59,19 @@ public:
     Image Survey();
     /// None until surveyed.
     const std::optional<Coverage>& GetCoverage() const { return coverage; }
+    /// Whether its pixels can be decoded again from its file, which a survey has already measured.
+    bool CanRedecode() const { return !encoded.empty() && coverage.has_value(); }
+    /// Decodes its file again, touching nothing of the texture, so that it is safe beside drawing.
+    Image Redecoded() const { return Decoded(); }
     std::vector<Patch> TakePatches() { return std::move(patches); }
 
     std::unique_ptr<DeviceResource> onDevice;
     /// The painter's count of frames when it last drew this.
     std::int64_t lastDrawn = -1;
+    /// The world's count of steps when a view last drew this or came near it.
+    int lastNear = -1;
+    /// Whether a view that clears the screen has come near it, so that it is freed once that view has left it behind.
+    bool isPassed = false;
 
 private:
     Image Decoded() const;

@@ -5,6 +5,7 @@
 #include <deque>
 #include <exception>
 #include <functional>
+#include <future>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -16,6 +17,7 @@
 #include "engine/graphics/overlay.h"
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/shader.h"
+#include "engine/graphics/text_mesh.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -24,6 +26,12 @@ namespace {
 /// The most pixels held decoded at once: enough for the largest pictures to be decoded side by side with the middling
 /// ones, and few enough that a first frame needs no more memory on a machine with more cores.
 constexpr std::int64_t kPixelsInHandAtMost = std::int64_t{16} << 20;
+/// How much larger than a view the area is whose pictures are kept or brought back: half a view on every side, which
+/// the player crosses in more than a second.
+constexpr float kAroundWidening = 2;
+/// Steps of the world, at 60 a second.
+constexpr int kStepsBetweenLooksAround = 10;
+constexpr int kStepsKeptWhenLeft = 180;
 
 std::int64_t PixelCount(const Texture& texture) {
     return std::int64_t{texture.Width()} * texture.Height();
@@ -31,6 +39,17 @@ std::int64_t PixelCount(const Texture& texture) {
 
 bool ClearsScreen(const Camera& camera) {
     return !camera.target && camera.clearColor && camera.viewport == Vec4(0, 0, 1, 1);
+}
+
+/// The picture of a shape and those that its shader samples.
+template <class Visit>
+void ForEachTexture(const Shape& shape, Visit visit) {
+    const Material& material = *shape.material;
+    visit(shape.texture ? shape.texture : material.Find(kMainTexture)->texture.get());
+    if (material.GetShader().IsPlain()) return;
+    for (const auto& uniform : material.GetShader().Uniforms()) {
+        if (uniform.type == Shader::UniformType::Texture) visit(material.Find(uniform.name)->texture.get());
+    }
 }
 
 }  // namespace
@@ -41,7 +60,10 @@ DrawStats WorldPainter::Draw(World& world) {
     // The last level's own pictures are gone with it. Of those that outlive it, the device keeps what it or the one
     // before drew, which is what levels share even across a scene without the player, and drops the rest before the
     // next level's pictures join them.
-    if (std::exchange(scenesDrawn, world.ScenesLoaded()) != world.ScenesLoaded()) {
+    const bool isNewScene = std::exchange(scenesDrawn, world.ScenesLoaded()) != world.ScenesLoaded();
+    step = world.GetTime().frame;
+    if (isNewScene) {
+        UploadRedecoded(true);
         DropUndrawnSince(sceneStarts.front());
         sceneStarts = {sceneStarts.back(), frames + 1};
     }
@@ -52,9 +74,20 @@ DrawStats WorldPainter::Draw(World& world) {
 
     batcher.stats = {};
     device.BeginFrame(size);
-    if (queue.cameras.empty() || !ClearsScreen(*queue.cameras.front())) device.BeginPass(nullptr, screen, kBlack);
+    // A software renderer gives a deleted texture's memory back only at the next clear or draw, so the old level's
+    // pictures are let go before the new level's are uploaded beside them.
+    if (isNewScene || queue.cameras.empty() || !ClearsScreen(*queue.cameras.front()))
+        device.BeginPass(nullptr, screen, kBlack);
+    UploadRedecoded(false);
     for (std::size_t camera = 0; camera < queue.cameras.size(); ++camera) DrawView(camera);
     DrawOverlay(screen);
+    if (step - lastLookAround >= kStepsBetweenLooksAround || isNewScene) {
+        lastLookAround = step;
+        for (const Camera* camera : queue.cameras) {
+            if (ClearsScreen(*camera)) LookAround(*camera);
+        }
+        DropLeftBehind();
+    }
     return batcher.stats;
 }
 
@@ -63,16 +96,15 @@ void WorldPainter::UploadFirstDrawn() {
     const auto want = [&](Texture* texture) {
         if (!texture) return;
         texture->lastDrawn = frames;
+        texture->lastNear = step;
         if (!texture->onDevice && !texture->IsBlank()) wanted.push_back(texture);
     };
-    list.ForEachShape([&](const Shape& shape) {
-        const Material& material = *shape.material;
-        want(shape.texture ? shape.texture : material.Find(kMainTexture)->texture.get());
-        if (material.GetShader().IsPlain()) return;
-        for (const auto& uniform : material.GetShader().Uniforms()) {
-            if (uniform.type == Shader::UniformType::Texture) want(material.Find(uniform.name)->texture.get());
-        }
-    });
+    list.ForEachShape([&](const Shape& shape) { ForEachTexture(shape, want); });
+    // A picture that is being decoded again is taken from there, rather than decoded beside itself.
+    if (std::ranges::any_of(wanted, [&](const Texture* texture) { return IsRedecoding(*texture); })) {
+        UploadRedecoded(true);
+        std::erase_if(wanted, [](const Texture* texture) { return texture->onDevice != nullptr; });
+    }
     std::ranges::sort(wanted);
     wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
     // The largest first, so that the longest decoding starts at once and the small ones fill in beside it.
@@ -163,6 +195,55 @@ void WorldPainter::DropUndrawnSince(std::int64_t frame) {
     });
 }
 
+void WorldPainter::LookAround(const Camera& camera) {
+    Collect(camera, around, kAroundWidening);
+    around.ForEachShape([&](const Shape& shape) {
+        ForEachTexture(shape, [&](Texture* texture) {
+            if (!texture || !texture->CanRedecode()) return;
+            if (!std::exchange(texture->isPassed, true)) passed.push_back(texture->weak_from_this());
+            texture->lastNear = step;
+            if (texture->onDevice || IsRedecoding(*texture)) return;
+            const auto redecode = [this, texture] {
+                Image image = texture->Redecoded();
+                device.Prepare(image);
+                return image;
+            };
+            redecoding.emplace_back(texture->shared_from_this(), std::async(std::launch::async, redecode));
+        });
+    });
+}
+
+bool WorldPainter::IsRedecoding(const Texture& texture) const {
+    return std::ranges::any_of(redecoding, [&](const auto& entry) { return entry.first.get() == &texture; });
+}
+
+void WorldPainter::UploadRedecoded(bool waitForAll) {
+    std::erase_if(redecoding, [&](auto& entry) {
+        auto& [texture, image] = entry;
+        if (!waitForAll && image.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+        Image decoded = image.get();
+        // What only this holds belongs to a level that has ended.
+        if (!texture->onDevice && texture.use_count() > 1) {
+            device.Upload(*texture, &decoded);
+            uploaded.push_back(texture);
+        }
+        return true;
+    });
+}
+
+void WorldPainter::DropLeftBehind() {
+    std::erase_if(passed, [&](const std::weak_ptr<Texture>& entry) {
+        const TexturePtr texture = entry.lock();
+        if (!texture) return true;
+        if (texture->onDevice && step - texture->lastNear > kStepsKeptWhenLeft) texture->onDevice.reset();
+        return false;
+    });
+    std::erase_if(uploaded, [](const std::weak_ptr<Texture>& entry) {
+        const TexturePtr texture = entry.lock();
+        return !texture || !texture->onDevice;
+    });
+}
+
 void WorldPainter::DrawView(std::size_t index) {
     const Camera& camera = *queue.cameras[index];
     batcher.SetViewport(camera.PixelViewport());
@@ -196,10 +277,15 @@ void WorldPainter::FindLaterCovers(std::size_t index) {
     }
 }
 
-void WorldPainter::Collect(const Camera& camera, DrawList& into) {
-    into.Begin(camera.WorldToClip(), camera.Owner().Rotation() * Vec3(0, 0, 1),
+void WorldPainter::Collect(const Camera& camera, DrawList& into, float widening) {
+    const bool isLookingAround = widening != 1;
+    const Mat4 toClip = camera.WorldToClip();
+    into.Begin(isLookingAround ? glm::scale(Mat4(1), {1 / widening, 1 / widening, 1}) * toClip : toClip,
+               camera.Owner().Rotation() * Vec3(0, 0, 1),
                static_cast<float>(camera.PixelViewport().height) / (2 * camera.size));
     for (Renderer* renderer : queue.renderers) {
+        // Texts draw only from the glyph sheet, which stays, and would lay out glyphs that no view shows.
+        if (isLookingAround && dynamic_cast<TextMesh*>(renderer)) continue;
         if (camera.Shows(renderer->Owner().GetLayer())) Guard(*renderer, [&] { renderer->Submit(into); });
     }
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <future>
+#include <vector>
 
 #include "engine/graphics/drawing/batcher.h"
 #include "engine/graphics/drawing/draw_queue.h"
@@ -29,7 +31,14 @@ private:
     /// Frees the device's copies of the pictures that no frame has drawn since that one. Whatever draws one again
     /// uploads it again.
     void DropUndrawnSince(std::int64_t frame);
-    void Collect(const Camera& camera, DrawList& into);
+    /// Notes the pictures that lie within a margin around a view that clears the screen, and decodes again, on other
+    /// threads, those of them that the device lacks, so that they are back before they come into view.
+    void LookAround(const Camera& camera);
+    bool IsRedecoding(const Texture& texture) const;
+    void UploadRedecoded(bool waitForAll);
+    /// Frees the device's copies of the pictures that a view has left and not come near for a while.
+    void DropLeftBehind();
+    void Collect(const Camera& camera, DrawList& into, float widening = 1);
     void DrawOverlay(PixelRect screen);
 
     RenderDevice& device;
@@ -38,6 +47,12 @@ private:
     DrawList list;
     DrawList later;  // a view drawn after the one in `list`
     std::vector<std::weak_ptr<Texture>> uploaded;
+    /// Those of them that a view which clears the screen has passed, and which are freed once it has left them behind.
+    std::vector<std::weak_ptr<Texture>> passed;
+    std::vector<std::pair<TexturePtr, std::future<Image>>> redecoding;
+    DrawList around;
+    int step = 0;  // the world's
+    int lastLookAround = 0;
     std::int64_t frames = 0;
     std::array<std::int64_t, 2> sceneStarts{};  // the first frames of the scene before and of the one drawn
     int scenesDrawn = 0;
