@@ -115,7 +115,9 @@ void JX_PhysicsMovable::BounceOffFloor() {
 }
 
 void JX_PhysicsMovable::ApplyGreenEffectRoof() {
-    if (GetPosition().y < lastPosition.y) return;
+    // The roof's correction may set the body back further than a short frame has lifted it, so its own movement says
+    // which way it was going.
+    if (movedYBeforeCorrection < 0) return;
     StopBouncing();
     SetBlackMovementFactors();
     hasCollisionedWithTerrainRoofThisFrame = true;
