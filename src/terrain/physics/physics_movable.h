@@ -141,6 +141,7 @@ private:
     void ApplyGreenEffect(JX_Collision collision);
     void ApplyGreenEffectFloor();
     void BounceOffFloor();
+    void NoteBounceSpeed(float speed);
     void ApplyGreenEffectRoof();
     void ApplyGreenEffectWall(Direction wall);
     void ApplyBrownEffect(JX_Collision collision);
