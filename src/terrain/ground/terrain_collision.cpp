@@ -91,7 +91,9 @@ void JX_Terrain::CheckIfFits(int x, int y, int height, SideHit& hit) const {
 
     Block(hit, x, CorrectY(run.solid ? std::min<int>(run.end, y + height / 2) : run.end + 1));
     hit.isLessThanQuarterHeightCollision = run.solid && run.end < y + quarter;
-    hit.isLessThanQuarterHeightCollisionTop = endsBelowTop && run.end > y + 3 * quarter;
+    // A wall whose top is level with the head is still a wall. Only an overhang there is a ledge to hang from as from a
+    // roof, and a body that took a wall for one would let go of it at once, since no roof holds it.
+    hit.isLessThanQuarterHeightCollisionTop = !run.solid && run.end > y + 3 * quarter;
 }
 
 JX_Terrain::Footprint JX_Terrain::GetFootprint(int x, float objectWidth) const {

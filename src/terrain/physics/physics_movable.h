@@ -137,6 +137,7 @@ private:
     void ApplyGreenEffect(JX_Collision collision);
     void ApplyGreenEffectFloor();
     void BounceOffFloor();
+    void NoteBounceSpeed(float speed);
     void ApplyGreenEffectRoof();
     void ApplyGreenEffectWall(Direction wall);
     void ApplyBrownEffect(JX_Collision collision);
@@ -170,8 +171,9 @@ private:
     Ref<JX_Terrain> lastTerrain;
     Vec2 lastTerrainPixel;
     int lastCalculatedTerrainId = kNoId;
-    int terrainAngle = 0;      // degrees
-    int roofTerrainAngle = 0;  // degrees
+    int terrainAngle = 0;              // degrees
+    int roofTerrainAngle = 0;          // degrees
+    float movedYBeforeCorrection = 0;  // this step's own vertical movement, before the terrain pushed the body out
     bool hasBeenGroundedThisFrame = false;
     bool hasCollisionedWithTerrainRoofThisFrame = false;
     WallTouch leftTouch;

@@ -9,6 +9,7 @@ constexpr float kFloorBounceGain = 1.2f;
 constexpr float kWallBounceGain = 2;
 constexpr float kSlowestBounceShare = 0.1f;  // of the take-off speed, kept until the top of the bounce
 constexpr float kWallBounceInset = 0.39f;    // of the particle's scale
+constexpr float kBounceLookBackSeconds = 1.0f / 60;
 
 /// The angle in radians by which a surface turns a bounce aside. Gentle slopes and near-walls do not.
 float BounceDeflection(int degrees) {
@@ -109,13 +110,14 @@ void JX_PhysicsMovable::BounceOffFloor() {
 
     const float y = GetPosition().y;
     targetBounceHeight = std::min(targetBounceHeight, y + upright * (targetBounceHeight - y));
-    lastNonCorrectedBounceHeight = y;
-    lastNonCorrectedBounceSpeed = velocity.y;
+    NoteBounceSpeed(velocity.y);
     ShowImpact(ParticleType::Bounce, ParticleAnchor::UpperCenter, GetBottomCenterPosition(), terrainAngle, GetWidth());
 }
 
 void JX_PhysicsMovable::ApplyGreenEffectRoof() {
-    if (GetPosition().y < lastPosition.y) return;
+    // The roof's correction may set the body back further than a short frame has lifted it, so its own movement says
+    // which way it was going.
+    if (movedYBeforeCorrection < 0) return;
     StopBouncing();
     SetBlackMovementFactors();
     hasCollisionedWithTerrainRoofThisFrame = true;
@@ -159,19 +161,27 @@ void JX_PhysicsMovable::UpdateBounceStuff() {
 
     const float y = GetPosition().y;
     const float rise = targetBounceHeight - lastNonCorrectedBounceHeight;
-    const float shareLeft = rise == 0 ? 0 : std::min((targetBounceHeight - y) / rise, 1 - kSlowestBounceShare);
+    const float shareLeft = rise <= 0 ? 0 : std::min((targetBounceHeight - y) / rise, 1 - kSlowestBounceShare);
     const float allowed = lastNonCorrectedBounceSpeed * (shareLeft + kSlowestBounceShare);
     if (speed > allowed) {
         velocity.y = std::min(lastNonCorrectedBounceSpeed, allowed - accelerationGravity.y * engine::DeltaTime());
     } else {
-        velocity.y = lastNonCorrectedBounceSpeed = speed;
-        lastNonCorrectedBounceHeight = y;
+        velocity.y = speed;
+        NoteBounceSpeed(speed);
     }
 
     // A spent bounce creeps the rest of the way. In a long frame gravity would cancel that, and leave it hanging.
     if (speed == slowest && lastNonCorrectedBounceSpeed <= slowest) {
         velocity.y = slowest - accelerationGravity.y * engine::DeltaTime();
     }
+}
+
+/// The braking begins once the share of the rise left shrinks fast. That share is measured from where the body was a
+/// sixtieth of a second before its next step, not a frame before: measured by the frame, a short frame put the braking
+/// off until the body was nearly at the top, and the bounce ended sooner and shorter.
+void JX_PhysicsMovable::NoteBounceSpeed(float speed) {
+    lastNonCorrectedBounceSpeed = speed;
+    lastNonCorrectedBounceHeight = GetPosition().y + speed * (engine::DeltaTime() - kBounceLookBackSeconds);
 }
 
 void JX_PhysicsMovable::StopBouncing() {

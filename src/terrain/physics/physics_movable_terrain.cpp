@@ -47,6 +47,7 @@ public:
 
     void Run() {
         body.ForgetLowSteps();
+        body.movedYBeforeCorrection = movement.y;
         const bool mustLookAround = body.NeedsCheckingBecauseOfBrown();
         if (MovedInX() || mustLookAround || body.isBeingPushedRight) TestWall(right);
         if (!right.isHit && (MovedInX() || mustLookAround || body.isBeingPushedLeft)) TestWall(left);

@@ -58,6 +58,26 @@ TEST_F(TerrainTest, AStepOneCellAboveTheLimitIsAWall) {
     EXPECT_TRUE(piece.CanAdvanceRight(140, 155, 20, false, kBody).blocked) << "nothing is climbed in the air";
 }
 
+TEST_F(TerrainTest, InTheAirOnlyAnOverhangIsALedgeAtHeadHeight) {
+    // The box's bottom is at 60 and its head at 100; its lowest quarter ends at 70 and its top quarter begins at 90.
+    const JX_Terrain& piece =
+        Load(floor | Block({100, 0}, {120, 96}) | Block({200, 94}, {220, 200}) | Block({300, 0}, {320, 66}));
+    struct Case {
+        std::string_view obstacle;
+        int column;  // of the box's centre, whose leading edge is five short of the obstacle
+        bool isLowStep;
+        bool isLedgeAtHead;
+    };
+    for (const auto& [obstacle, column, isLowStep, isLedgeAtHead] : {Case{"a wall up to the head", 40, false, false},
+                                                                     {"an overhang at the head", 90, false, true},
+                                                                     {"a low step", 140, true, false}}) {
+        const SideHit hit = piece.CanAdvanceRight(column, column + 8, 30, false, {20, 40});
+        EXPECT_TRUE(hit.blocked) << obstacle;
+        EXPECT_EQ(hit.isLessThanQuarterHeightCollision, isLowStep) << obstacle;
+        EXPECT_EQ(hit.isLessThanQuarterHeightCollisionTop, isLedgeAtHead) << obstacle;
+    }
+}
+
 TEST_F(TerrainTest, AFloorOnASlopeHasAColourWhateverTheWidth) {
     const JX_Terrain& piece = Load({[](Vec2 point) { return point.y < point.x + 1; }});
     for (const float width : {16.0f, 18.0f, 20.0f, 22.0f}) {

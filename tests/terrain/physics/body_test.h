@@ -97,4 +97,4 @@ private:
     }
 };
 
-inline const auto kFrameRates = testing::Values(60, 30);
+inline const auto kFrameRates = testing::Values(60, 30, 144);

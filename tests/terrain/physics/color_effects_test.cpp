@@ -57,6 +57,21 @@ TEST_P(ColorEffects, GreenReturnsABodyToItsHeightUntilTheBounceIsCancelled) {
     EXPECT_EQ(Feet(ball).y, kFloor);
 }
 
+TEST_P(ColorEffects, ABounceTakesAsLongToRiseAtAnyFrameRate) {
+    Build(Floor());
+    Arena::Paint(TerrainColor::Green);
+    const auto ball = AddBox({100, -50});
+    ASSERT_TRUE(RunUntil([&] { return ball->isBouncing; }));
+    float rise = 0;
+    ASSERT_TRUE(RunUntil([&] {
+        rise += Frame();
+        return !ball->isBouncing;
+    }));
+    // How far a bounce carries a body sideways depends on it, so a leap over a gap must not fall short on a fast
+    // screen.
+    EXPECT_NEAR(rise, 0.57f, 0.04f);
+}
+
 TEST_P(ColorEffects, ASlopeDeflectsABounceAlikeAtAnyWorldHeight) {
     // The same slope twice, above and below the world's origin.
     const auto slope = [](float base) -> Ground {

@@ -149,9 +149,10 @@ TEST_P(Movement, ResizesAroundTheFixedEdgeAndResetsToHowItBegan) {
     body->ChangeColliderHeight(24, Direction::Roof, false);
     EXPECT_EQ(body->GetTopCenterPosition().y, kFloor + 24);
 
+    // A sixth of a second is a whole number of frames at every rate tested.
     body->ChangeColliderHeight(64, Direction::Roof, true);
-    Run(0.2f);
-    EXPECT_NEAR(body->GetHeight(), 44, 0.1f);
+    Run(1.0f / 6);
+    EXPECT_NEAR(body->GetHeight(), 24 + 100.0f / 6, 0.1f);
     Walk(body, MoveDirection::Right, 1);
     EXPECT_EQ(body->GetHeight(), 64);
     EXPECT_NEAR(Feet(body).y, kFloor, 0.01f);
