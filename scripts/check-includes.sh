@@ -16,13 +16,25 @@ forbid() {
     shift 2
     local names=(-name '*.h')
     [[ $what == headers ]] || names+=(-o -name '*.cpp')
-    local files
-    mapfile -t files < <(find "$@" -type f \( "${names[@]}" \) | sort)
-    if ((${#files[@]} == 0)); then
-        echo "check-includes: no $what in $*" >&2
-        status=1
-    elif grep -HnE "^[[:space:]]*#[[:space:]]*include[[:space:]]*[<\"]($pattern)" "${files[@]}" >&2; then
+    local files=() folder found
+    for folder in "$@"; do
+        # A folder that has moved or lost its files would otherwise pass unread.
+        mapfile -t found < <(find "$folder" -type f \( "${names[@]}" \) 2>/dev/null | sort)
+        if ((${#found[@]} == 0)); then
+            echo "check-includes: no $what in $folder" >&2
+            status=1
+        fi
+        files+=("${found[@]}")
+    done
+    ((${#files[@]} > 0)) || return 0
+    # grep answers 0 for a match, 1 for none and 2 when it could not read a file, which must not pass either.
+    local grepped=0
+    grep -HnE "^[[:space:]]*#[[:space:]]*include[[:space:]]*[<\"]($pattern)" "${files[@]}" >&2 || grepped=$?
+    if ((grepped == 0)); then
         echo "check-includes: the lines above include what $* may not use" >&2
+        status=1
+    elif ((grepped != 1)); then
+        echo "check-includes: could not read the files of $*" >&2
         status=1
     fi
 }

@@ -20,11 +20,11 @@ struct Span {
 };
 
 Span SpanX(const JX_Quad& quad, Vec2 shift) {
-    return {quad.leftBound + shift.x, quad.center.x + shift.x, quad.rightBound + shift.x};
+    return {quad.leftBound + shift.x, quad.GetCenterPosition().x + shift.x, quad.rightBound + shift.x};
 }
 
 Span SpanY(const JX_Quad& quad, Vec2 shift) {
-    return {quad.bottomBound + shift.y, quad.center.y + shift.y, quad.topBound + shift.y};
+    return {quad.bottomBound + shift.y, quad.GetCenterPosition().y + shift.y, quad.topBound + shift.y};
 }
 
 }  // namespace

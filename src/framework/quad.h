@@ -15,9 +15,9 @@ public:
           bottomBound(center.y - height / 2),
           leftBound(center.x - width / 2),
           rightBound(center.x + width / 2),
-          center(center),
           width(width),
           height(height),
+          center(center),
           isInitialized(true) {}
 
     void SetQuadParameters(Vec3 newCenter, float newWidth, float newHeight) {
@@ -77,11 +77,11 @@ public:
     float bottomBound = 0;
     float leftBound = 0;
     float rightBound = 0;
-    Vec3 center{};
     float width = 0;
     float height = 0;
 
 private:
+    Vec3 center{};
     bool isInitialized = false;
 };
 

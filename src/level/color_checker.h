@@ -16,7 +16,7 @@ public:
     /// Finds the zone afresh, around where the object now is.
     void LateReset();
     LogicState UpdateState() override;
-    Vec3 GetPositionToCheckPhysicsRadium() const override { return checkPaintingQuad.center; }
+    Vec3 GetPositionToCheckPhysicsRadium() const override { return checkPaintingQuad.GetCenterPosition(); }
 
     /// Exchanges the zone's width and height, from the next reset on.
     void TurnSideways() { std::swap(width, height); }

@@ -40,7 +40,7 @@ TEST(Quad, RelativeMeasuresAreFractionsOfItsOwnSize) {
 TEST(Quad, GrowsToTheBoundingBoxAndKeepsItsDepth) {
     JX_Quad area = kSquare;
     area.AddQuadToTotalArea(JX_Quad({100, -10, 9}, 10, 10));
-    EXPECT_EQ(area.center, Vec3(50, -5, 3));
+    EXPECT_EQ(area.GetCenterPosition(), Vec3(50, -5, 3));
     EXPECT_EQ(Vec2(area.width, area.height), Vec2(110, 20));
 }
 

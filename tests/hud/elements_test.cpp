@@ -99,7 +99,7 @@ TEST_F(HudElementTest, ATextIsHitAroundItsDrawnMiddle) {
         children: [{name: AssociatedText, components: {TextMesh: {anchor: UpperLeft, fontSize: 8}}}]})");
     const engine::Bounds drawn = text->GetTextMesh()->WorldBounds();
     ASSERT_GT(drawn.Size().x, 10);
-    EXPECT_LT(glm::distance(Vec2(text->quad.center), Hud().WorldToHud(drawn.Center())), 0.01f);
+    EXPECT_LT(glm::distance(Vec2(text->quad.GetCenterPosition()), Hud().WorldToHud(drawn.Center())), 0.01f);
     EXPECT_NEAR(text->quad.width, 2 * drawn.Size().x, 0.01f);
 }
 

@@ -47,7 +47,7 @@ protected:
     /// The same on an element, `across` of the way from its left edge to its right.
     void Touch(int finger, const char* element, float across = 0.5f) {
         const JX_Quad& area = Get<JX_HudElement>(element)->quad;
-        Touch(finger, Vec2(area.leftBound + across * area.width, area.center.y));
+        Touch(finger, Vec2(area.leftBound + across * area.width, area.GetCenterPosition().y));
     }
     void Lift(int finger) {
         Game().Push({.kind = engine::DeviceEvent::Kind::FingerUp, .fingerId = finger});

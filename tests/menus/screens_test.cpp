@@ -211,7 +211,8 @@ TEST_F(Screens, RatingIsAskedOnceAfterAnHour) {
     };
     EXPECT_FALSE(returnAfter(3590));
     ASSERT_TRUE(returnAfter(3601));
-    const Vec2 beneath = JX_HudManager::Instance->HudToScreen(Get<JX_HudElement>("SettingsButton")->quad.center);
+    const Vec2 beneath =
+        JX_HudManager::Instance->HudToScreen(Get<JX_HudElement>("SettingsButton")->quad.GetCenterPosition());
     EXPECT_EQ(JX_HudManager::Instance->CheckIfItWouldClick(beneath)->Name(), "RatePrompt");
     Tap({"RateThisAppOk"});
     EXPECT_THAT(Game().OpenedAddresses(), ElementsAre(HasSubstr("/rate")));

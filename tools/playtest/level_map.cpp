@@ -26,7 +26,7 @@ struct Tiling {
 Tiling CoverRooms() {
     const auto rooms = engine::FindComponents<JX_Screen>();
     if (rooms.empty()) throw Failure("the scene has no room");
-    Vec2 low(rooms[0]->quad.center), high = low;
+    Vec2 low(rooms[0]->quad.GetCenterPosition()), high = low;
     for (const auto room : rooms) {
         low = glm::min(low, Vec2(room->quad.leftBound, room->quad.bottomBound));
         high = glm::max(high, Vec2(room->quad.rightBound, room->quad.topBound));

@@ -117,7 +117,7 @@ bool JX_LogicBackgorund::IsInItsRoom(const JX_Quad& paintQuad) const {
 
 bool JX_LogicBackgorund::IsWithinReach(const JX_Quad& paintQuad) const {
     return CameraFollowsVoid() &&
-           glm::distance(Vec2(paintQuad.center), Vec2(removePaintNode->Position())) < GameWidth();
+           glm::distance(Vec2(paintQuad.GetCenterPosition()), Vec2(removePaintNode->Position())) < GameWidth();
 }
 
 bool JX_LogicBackgorund::IsLeftBehind() const {

@@ -16,7 +16,8 @@ void JX_LogicBackgorundManager::UpdateBackgorunds() {
 bool JX_LogicBackgorundManager::CheckBackgorunds(TerrainColor paintingColor, const JX_Quad& paintQuad) {
     for (const auto creature : levelBackgorunds) {
         if (!creature || !creature->Takes(paintingColor, paintQuad)) continue;
-        creature->AddRemovingQuad(paintQuad.center, JX_BrushManager::Instance->GetSelectedBrushTerrainColor());
+        creature->AddRemovingQuad(paintQuad.GetCenterPosition(),
+                                  JX_BrushManager::Instance->GetSelectedBrushTerrainColor());
         hasActivatedBackGorund = true;
         return true;
     }

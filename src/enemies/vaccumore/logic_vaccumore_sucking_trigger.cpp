@@ -41,7 +41,7 @@ void JX_LogicVaccumoreSuckingTrigger::SetWindDimensions(Direction direction, flo
 }
 
 void JX_LogicVaccumoreSuckingTrigger::PhysicsTriggerEnter(Ref<JX_Physics> body) {
-    if (isSuckingActive) body->velocityModifier += velocityModifier;
+    if (isSuckingActive) body->SetVelocityModifier(body->GetVelocityModifier() + velocityModifier);
 }
 
 void JX_LogicVaccumoreSuckingTrigger::PhysicsTriggerStay(Ref<JX_Physics> body) {
@@ -52,6 +52,6 @@ void JX_LogicVaccumoreSuckingTrigger::PhysicsTriggerStay(Ref<JX_Physics> body) {
 
 void JX_LogicVaccumoreSuckingTrigger::Release(Ref<JX_Physics> body) {
     if (!isSuckingActive) return;
-    body->velocityModifier -= velocityModifier;
+    body->SetVelocityModifier(body->GetVelocityModifier() - velocityModifier);
     body->SetGravityTemporarilyDisactivated(false);
 }

@@ -127,8 +127,8 @@ void JX_LogicKlimeth::UpdateToughUpdateFrame() {
 
 void JX_LogicKlimeth::DeleteAPaint() {
     if (currentToughUpdateFrame != 0 || physicsComponent->IsSleeping()) return;
-    const JX_Quad area(removePaintingsQuad.center + physicsComponent->GetPosition(), removePaintingsQuad.width,
-                       removePaintingsQuad.height);
+    const JX_Quad area(removePaintingsQuad.GetCenterPosition() + physicsComponent->GetPosition(),
+                       removePaintingsQuad.width, removePaintingsQuad.height);
     if (!JX_PhysicsManager::Instance->RemovePaintingsInsideQuad(RemovePaintingsMode::GraphicsAndPhysics, area, false,
                                                                 false, kNoRadius, this, false)) {
         return;
@@ -138,6 +138,6 @@ void JX_LogicKlimeth::DeleteAPaint() {
     for (int i = 0; i < numParticlesCreated; ++i) {
         const float size = brushes.brushParticleSize - engine::RandomValue() * brushes.brushParticlesSizeRandomization;
         const float x = area.leftBound + (area.width - size) / numParticlesCreated * i + size;
-        PuffBlackPaint({x, area.center.y + kPuffHeight * area.height}, size, engine::RandomValue() * 360);
+        PuffBlackPaint({x, area.GetCenterPosition().y + kPuffHeight * area.height}, size, engine::RandomValue() * 360);
     }
 }

@@ -162,7 +162,7 @@ LogicState JX_LogicShyphonith::Watch() {
         if (!staticShyphonith) ForceChangeDirection();
         return Turn;
     }
-    const bool isWatchingRight = chaseRangeQuad.center.x > 0;
+    const bool isWatchingRight = chaseRangeQuad.GetCenterPosition().x > 0;
     if (isWatchingRight != IsLookingRight()) ChangeState(Idle);
     return Idle;
 }

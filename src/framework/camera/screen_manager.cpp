@@ -59,7 +59,7 @@ void JX_ScreenManager::InitializeLevelScreens() {
     levelScreens.clear();
     for (const auto screen : engine::FindComponents<JX_Screen>()) screen->Initialize();
     screenCentersSortedByX = GetScreenCameraCenterSortedByX();
-    std::ranges::stable_sort(levelScreens, {}, [](auto screen) { return screen->quad.center.x; });
+    std::ranges::stable_sort(levelScreens, {}, [](auto screen) { return screen->quad.GetCenterPosition().x; });
     for (int id = 0; const auto screen : levelScreens) screen->id = id++;
 }
 
@@ -86,7 +86,8 @@ Ref<JX_Screen> JX_ScreenManager::CalculateScreenByPosition(Vec3 position, bool c
     for (const auto screen : levelScreens) {
         if (!screen) continue;
         if (screen->IsCurrentScreen(position)) return screen;
-        if (const float distance = glm::distance(screen->quad.center, position); distance <= nearestDistance) {
+        if (const float distance = glm::distance(screen->quad.GetCenterPosition(), position);
+            distance <= nearestDistance) {
             nearest = screen;
             nearestDistance = distance;
         }

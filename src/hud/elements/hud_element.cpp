@@ -126,7 +126,7 @@ Vec3 JX_HudElement::AlignedPosition(Vec2 area) const {
 
 Vec3 JX_HudElement::AddAttachToScreenOffset(Vec3 position) const {
     if (!screenToAttach) return position;
-    return position + Vec3(Vec2(screenToAttach->quad.center) - JX_HudManager::Instance->Center(), 0);
+    return position + Vec3(Vec2(screenToAttach->quad.GetCenterPosition()) - JX_HudManager::Instance->Center(), 0);
 }
 
 void JX_HudElement::SetClickQuad() {

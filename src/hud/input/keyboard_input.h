@@ -16,8 +16,7 @@ public:
     bool FinishedReadingInput() const;
     bool WasCancelled() const;
 
-    std::string keyboardInput;
-
 private:
+    std::string keyboardInput;
     std::size_t maxNumberOfCharacters = std::string::npos;  // code points
 };

@@ -81,8 +81,9 @@ void JX_LogicAutoPaint::PaintNextPoints() {
     const float spacing = brushes.GetBrushSize().x / 2;
     const bool allAtOnce = std::exchange(forceRepaintNextPaint, false) || mustForceRepaint;
     do {
-        JX_PhysicsManager::Instance->PaintPoint({nextPoint, quad.center.z}, col, doRecentVertexAnimationNextPaint,
-                                                terrainPaintedToUseNextPaint, true, true);
+        JX_PhysicsManager::Instance->PaintPoint({nextPoint, quad.GetCenterPosition().z}, col,
+                                                doRecentVertexAnimationNextPaint, terrainPaintedToUseNextPaint, true,
+                                                true);
         zones.AddRepaintsThisFrame(1);
         nextPoint.y += spacing;
         if (nextPoint.y >= quad.topBound) nextPoint = {nextPoint.x + spacing, quad.bottomBound};

@@ -12,7 +12,8 @@ bool IsInSightOfZezo(const JX_Quad& area) {
     const Vec3 zezo = JX_GameWorldManager::Instance->GetZezoPosition();
     switch (JX_GameWorldManager::Instance->GetCameraMode()) {
         case CameraMode::CameraVoid:
-            return glm::distance(area.center, zezo) < JX_BrushManager::Instance->flashAutoPaintOnVoidDistance;
+            return glm::distance(area.GetCenterPosition(), zezo) <
+                   JX_BrushManager::Instance->flashAutoPaintOnVoidDistance;
         case CameraMode::CameraNormal:
             return area.Overlaps(JX_ScreenManager::Instance->CalculateScreenByPosition(zezo, true)->quad);
         default: return false;

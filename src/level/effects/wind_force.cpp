@@ -78,12 +78,13 @@ void JX_WindForce::UpdatePushes() {
     std::erase_if(pushedBodies, [&](Ref<JX_Physics> body) {
         if (isBlown(body)) return false;
         // A body that has reset itself, as a broken box does, has lost the push already.
-        if (body && body->velocityModifier != Vec3()) body->velocityModifier -= windForceVector;
+        if (body && body->GetVelocityModifier() != Vec3())
+            body->SetVelocityModifier(body->GetVelocityModifier() - windForceVector);
         return true;
     });
     for (const auto body : physicsTrigger->GetInsideTriggerObjects()) {
         if (!isBlown(body) || std::ranges::count(pushedBodies, body) > 0) continue;
-        body->velocityModifier += windForceVector;
+        body->SetVelocityModifier(body->GetVelocityModifier() + windForceVector);
         pushedBodies.push_back(body);
     }
 }

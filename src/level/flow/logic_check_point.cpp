@@ -30,7 +30,7 @@ Color ActivatedColor() {
 JX_Quad Intersection(const JX_Quad& a, const JX_Quad& b) {
     const Vec2 low(std::max(a.leftBound, b.leftBound), std::max(a.bottomBound, b.bottomBound));
     const Vec2 high(std::min(a.rightBound, b.rightBound), std::min(a.topBound, b.topBound));
-    return {Vec3((low + high) / 2.0f, a.center.z), high.x - low.x, high.y - low.y};
+    return {Vec3((low + high) / 2.0f, a.GetCenterPosition().z), high.x - low.x, high.y - low.y};
 }
 
 }  // namespace

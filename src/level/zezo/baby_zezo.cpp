@@ -121,7 +121,7 @@ void JX_BabyZezo::ResetLastParticlesPosition() {
 
 void JX_BabyZezo::UpdateTrail() {
     currentTimeSinceLastSpawn += engine::DeltaTime();
-    if (engine::Near(GetZezoPhysics()->lastMovement, Vec3())) {
+    if (engine::Near(GetZezoPhysics()->GetLastMovement(), Vec3())) {
         ResetLastParticlesPosition();
         return;
     }

@@ -247,7 +247,7 @@ LogicState JX_LogicZezo::DecideInAir() {
             return sprite->IsAnimationDone() ? Fall : StayFacingAhead();
         default:
             // While the press that cancelled a bounce is held, it must not become a jump.
-            if (body.IsOnAir() || body.cancelledBounce) return StayFacingAhead();
+            if (body.IsOnAir() || body.CancelledBounce()) return StayFacingAhead();
             if (jumpButtonPressed) return JumpStart;
             return autoMoveActivated ? Walk : Touchdown();
     }

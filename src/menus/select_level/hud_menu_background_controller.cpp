@@ -61,7 +61,8 @@ void JX_HudMenuBackgroundController::Reset() {
     if (!isAddedToHudManager) return;
     JX_HudElement::Reset();
     hasArrivedToCenterOnce = isDragging = false;
-    initialCameraPosition = screenForCenter ? screenForCenter->quad.center.x : JX_GameCamera::Instance->GetPosition().x;
+    initialCameraPosition =
+        screenForCenter ? screenForCenter->quad.GetCenterPosition().x : JX_GameCamera::Instance->GetPosition().x;
     MoveToCenter(forceCenterPositionAtStart, defaultTransitionTime);
 
     if (menuBackgroundToControl) {

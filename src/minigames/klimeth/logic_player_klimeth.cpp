@@ -190,7 +190,7 @@ void JX_LogicPlayerKlimeth::SpitCrumbs(const JX_Quad& zone) {
     for (int i = 0; i < numParticlesCreated; ++i) {
         const float size = brushes.brushParticleSize - engine::RandomValue() * brushes.brushParticlesSizeRandomization;
         const Vec3 position(zone.leftBound + size + i * (zone.width - size) / numParticlesCreated,
-                            zone.center.y + kCrumbHeight * zone.height, zPositionRespawnWhenDeadParticles);
+                            zone.GetCenterPosition().y + kCrumbHeight * zone.height, zPositionRespawnWhenDeadParticles);
         JX_GameWorldManager::Instance->InitParticle(ParticleType::Paint, ParticleAnchor::MiddleCenter, position,
                                                     engine::Euler(0, 0, engine::RandomRange(0, 360)), size, "Black");
     }

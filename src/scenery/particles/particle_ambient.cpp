@@ -35,7 +35,7 @@ void JX_ParticleAmbient::Initialize() {
 /// Low motes float in the foreground, large and quick; high ones are small, and mostly far away.
 void JX_ParticleAmbient::Release(Ref<Object> sprite) {
     const Vec2 point = quad.GetRandomPointInsideQuad();
-    const float z = point.y > quad.center.y ? RandomRange(-6, 9.5f) : RandomRange(-9.5f, kForegroundZ);
+    const float z = point.y > quad.GetCenterPosition().y ? RandomRange(-6, 9.5f) : RandomRange(-9.5f, kForegroundZ);
     const float size = z < kForegroundZ ? -0.05f * z : RandomRange(0.1f, 0.5f);
     sprite->SetPosition(Vec3(point, z));
     sprite->SetLocalScale(sprite->LocalScale() * Vec3(size, size, 1));

@@ -48,9 +48,14 @@ public:
     std::vector<SaveFile::Element> elements;
 };
 
-/// A root with several children is plain already.
-bool IsEncrypted(pugi::xml_node root) {
-    return root.first_child() == root.last_child();
+/// The elements that a root's cipher text holds, or the root itself when it has several children and so is plain
+/// already. They get a document of their own: taking the root's children away to make room for them would walk whatever
+/// the root held, however deep. None when the cipher text does not decrypt to XML.
+std::optional<pugi::xml_node> DecryptXML(pugi::xml_node root, std::string_view key, pugi::xml_document& decrypted) {
+    if (root.first_child() != root.last_child()) return root;
+    const auto xml = cipher::Decrypt(root.child_value(), key);
+    if (!xml || !decrypted.load_buffer(xml->data(), xml->size(), kParseOptions, pugi::encoding_utf8)) return {};
+    return decrypted;
 }
 
 }  // namespace
@@ -60,18 +65,10 @@ SaveFile SaveFile::Parse(std::string_view bytes, std::optional<std::string_view>
     if (!document.load_buffer(bytes.data(), bytes.size(), kParseOptions)) return {};
     const pugi::xml_node root = document.document_element();
 
-    // The elements that the cipher text holds get a document of their own: taking the root's children away to make
-    // room for them would walk whatever the root held, however deep.
     pugi::xml_document decrypted;
-    pugi::xml_node content = root;
-    if (key && IsEncrypted(root)) {
-        const auto xml = cipher::Decrypt(root.child_value(), *key);
-        if (!xml || !decrypted.load_buffer(xml->data(), xml->size(), kParseOptions, pugi::encoding_utf8)) return {};
-        content = decrypted;
-    }
-
+    std::optional<pugi::xml_node> content = key ? DecryptXML(root, *key, decrypted) : root;
     ElementGatherer gatherer;
-    if (!content.traverse(gatherer)) return {};
+    if (!content || !content->traverse(gatherer)) return {};
     return {.root = root.name(), .elements = std::move(gatherer.elements)};
 }
 

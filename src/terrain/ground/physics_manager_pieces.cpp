@@ -59,8 +59,9 @@ Ref<JX_Terrain> JX_PhysicsManager::CalculateCurrentTerrain(Vec3 position, Ref<JX
 
 Ref<JX_Terrain> JX_PhysicsManager::CalculateNearestTerrain(Vec3 position) const {
     if (levelTerrains.empty()) return nullptr;
-    return std::ranges::min(levelTerrains, {},
-                            [position](Ref<JX_Terrain> piece) { return glm::distance(piece->quad.center, position); });
+    return std::ranges::min(levelTerrains, {}, [position](Ref<JX_Terrain> piece) {
+        return glm::distance(piece->quad.GetCenterPosition(), position);
+    });
 }
 
 void JX_PhysicsManager::CalculateOverlappingTerrains(const JX_Quad& quad,

@@ -91,12 +91,12 @@ TerrainInfo::SlopeWindow JX_Terrain::GetSlopeWindow() const {
 
 float JX_Terrain::CalculateTerrainX(int pixelX) const {
     const int middle = size.x / 2;  // a whole column, as the reader counts them
-    return quad.center.x + terrainPixelToWorldFactor.x * static_cast<float>(pixelX - middle);
+    return quad.GetCenterPosition().x + terrainPixelToWorldFactor.x * static_cast<float>(pixelX - middle);
 }
 
 float JX_Terrain::CalculateTerrainH(int pixelH) const {
     const int middle = size.y / 2;  // a whole row, as the reader counts them
-    return quad.center.y + terrainPixelToWorldFactor.y * static_cast<float>(pixelH - middle);
+    return quad.GetCenterPosition().y + terrainPixelToWorldFactor.y * static_cast<float>(pixelH - middle);
 }
 
 CellRect JX_Terrain::ToCells(const JX_Quad& area) const {

@@ -29,7 +29,7 @@ void WalkLine(glm::ivec2 pixel, glm::ivec2 end, auto&& visit) {
 void ApplyBrushMargin(PaintRemoval& removal) {
     if (!removal.brushSizeMargin) return;
     const Vec2 brush = JX_BrushManager::Instance->GetBrushSize();
-    removal.area = {removal.area.center, removal.area.width + brush.x, removal.area.height + brush.y};
+    removal.area = {removal.area.GetCenterPosition(), removal.area.width + brush.x, removal.area.height + brush.y};
 }
 
 }  // namespace

@@ -183,8 +183,8 @@ int JX_Paint::RemoveGeometry(const PaintRemoval& removal, bool inside) {
     for (std::size_t i = 0; i < quads.size(); ++i) {
         if (!quads[i].IsLaid()) continue;
         const PaintRect rect = quads[i].rect;
-        const bool isInside =
-            removal.radius >= 0 ? IsWithin(rect, removal.area.center, removal.radius) : rect.IsInside(removal.area);
+        const bool isInside = removal.radius >= 0 ? IsWithin(rect, removal.area.GetCenterPosition(), removal.radius)
+                                                  : rect.IsInside(removal.area);
         if (isInside != inside) continue;
 
         removed += RemovePack(i);
@@ -215,7 +215,7 @@ void JX_Paint::Repaint(const JX_Terrain& terrain, const JX_Quad& area) const {
     // An area's outermost cells were restored too, and quads are drawn a little off their cells.
     const Vec2 margin = terrain.terrainPixelToWorldFactor;
     const JX_Quad& region = area.IsInitialized() ? area : terrain.quad;
-    const JX_Quad reach{region.center, region.width + 4 * margin.x, region.height + 4 * margin.y};
+    const JX_Quad reach{region.GetCenterPosition(), region.width + 4 * margin.x, region.height + 4 * margin.y};
     if (!terrain.GetTerrainReader() || !QuadOverlapsBounds(reach)) return;
 
     const CellRect cells = terrain.ToCells(region);

@@ -16,7 +16,7 @@ PaintRect RandomRimCell(Direction side) {
 }
 
 JX_Quad Grown(const JX_Quad& area, float extra) {
-    return {area.center, area.width + extra, area.height + extra};
+    return {area.GetCenterPosition(), area.width + extra, area.height + extra};
 }
 
 }  // namespace

@@ -161,9 +161,7 @@ public:
     bool marked = false;     // visited by the search for a wedge
     JX_CollisionsInfo collisionInfo;
 
-    Vec3 velocity;          // units per second
-    Vec3 velocityModifier;  // added to the velocity, beyond its limit
-    Vec3 lastMovement;      // from the position back to the previous one
+    Vec3 velocity;  // units per second
     bool isMoving = false;
     bool hasTriedToMoveLeft = false;
     bool hasTriedToMoveRight = false;
@@ -190,6 +188,7 @@ protected:
     Vec3 initPos;
     Vec3 lastPosition;
     Vec3 acceleration;
+    Vec3 velocityModifier;  // added to the velocity, beyond its limit
 
     bool isGrounded = false;
     bool isOnTerrain = false;         // rather than on another body
@@ -259,4 +258,5 @@ private:
     CollisionLayer collisionLayer = CollisionLayer::Standard;
     Vec3 lastVelocity;
     Vec3 lastVelocityTwoFramesAgo;
+    Vec3 lastMovement;  // from the position back to the previous one
 };

@@ -72,7 +72,6 @@ public:
     bool isJumping = false;
     bool isBouncing = false;
     bool cancelBounce = false;
-    bool cancelledBounce = false;  // the last landing on green would have been a bounce
     bool isAtBorderLeft = false;
     bool isAtBorderRight = false;
     bool isSlidingLeft = false;
@@ -194,6 +193,7 @@ private:
     FootSpray stickedFloorParticle{ParticleType::StickedFloor, {0.27f, 0.38f}, FootSpray::Facing::Behind};
 
     int numBounces = 0;
+    bool cancelledBounce = false;  // the last landing on green would have been a bounce
     bool isBeingPushedLeft = false;
     bool isBeingPushedRight = false;
     bool hasChangedTerrainThisFrame = false;

@@ -96,13 +96,13 @@ TEST_F(MechanismsTest, AWindTakesOffExactlyWhatItPutOn) {
     const auto zezo = Get<JX_Physics>("ZezoPhysics");
     const auto box = Get<JX_Physics>("Box");
     Play("until Zezo.x < 95");
-    EXPECT_EQ(box->velocityModifier.x, -45);
+    EXPECT_EQ(box->GetVelocityModifier().x, -45);
 
     // The box is rebuilt in mid-gust, and the Zezo is at the room's edge when the gust ends.
     box->Owner().SendUpwards(msg::KillIt, Dying::Normal);
     Play("wait 3.3");
-    EXPECT_EQ(zezo->velocityModifier, Vec3());
-    EXPECT_EQ(box->velocityModifier, Vec3());
+    EXPECT_EQ(zezo->GetVelocityModifier(), Vec3());
+    EXPECT_EQ(box->GetVelocityModifier(), Vec3());
 }
 
 TEST_F(MechanismsTest, AResetBringsBackTheWeatherOfTheCheckPoint) {
