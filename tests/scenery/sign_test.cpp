@@ -17,7 +17,8 @@ protected:
         texts.insert(texts.rfind("</TextData>"),
                      "<TextPack><TextPackID>Yard</TextPackID><Text><TextID>Count</TextID><maxSize>40</maxSize>"
                      "<English>one two three four five six seven</English>"
-                     "<Russian>раз два три четыре пять шесть</Russian></Text></TextPack>");
+                     "<Russian>раз два три четыре пять шесть</Russian>"
+                     "<Japanese>ゼゾはインクで地面を塗って、色を変える。</Japanese></Text></TextPack>");
         AddFile("text/textdata.xml", texts);
         Begin("  - {template: Sign, at: [400, 200], edit: {" + edits +
               "}, set: {JX_TextDisplayWithEffects: {textID: Count, charsUntilReturn: 20, " + fields + "}}}\n");
@@ -56,6 +57,15 @@ TEST_F(SignTest, WrapsByCodePointsInTheLanguageChosenDuringAPause) {
     EXPECT_EQ(Words().GetFont(), JX_TextManager::Instance->GetSelectedLanguageFont());
     World().Unpause();
     EXPECT_EQ(Words().Text(), "раз два три четыре пять \nшесть");
+}
+
+TEST_F(SignTest, BreaksJapaneseBetweenCharactersInItsOwnFont) {
+    BeginWithSign();
+    JX_TextManager::Instance->SetSelectedLanguage(Language::Japanese);
+    Step();
+    EXPECT_EQ(Words().Text(), "ゼゾはインクで地面を\n塗って、色を変える。");
+    EXPECT_EQ(Words().GetFont(), JX_TextManager::FontOf(Language::Japanese));
+    EXPECT_NE(Words().GetFont(), JX_TextManager::FontOf(Language::Chinese));
 }
 
 TEST_F(SignTest, CodeArmsItAndEndsItUntilTheNextReset) {

@@ -5,18 +5,27 @@
 #include "engine/graphics/text_mesh.h"
 #include "services/audio/audio_component.h"
 #include "services/audio/audio_manager.h"
+#include "services/text/line_breaks.h"
 #include "services/text/text.h"
 #include "services/text/text_manager.h"
 
 std::string PutReturn(std::string_view text, int charsUntilReturn) {
     std::string wrapped;
     int count = 0;
+    char32_t previous = 0;
     for (auto next = text.begin(); next != text.end();) {
         const char32_t character = utf8::next(next, text.end());
+        // A full line of Chinese or Japanese would wait for a space that never comes, so it ends between two of its
+        // characters instead, and each wide glyph counts for the two letters that it is as wide as.
+        if (count >= charsUntilReturn && MayBreakBetween(previous, character)) {
+            wrapped += '\n';
+            count = 0;
+        }
         utf8::append(character, wrapped);
+        previous = character;
         const bool lineIsFull = count >= charsUntilReturn;
         if (lineIsFull && character == U' ') wrapped += '\n';
-        count = character == (lineIsFull ? U' ' : U'\n') ? 0 : count + 1;
+        count = character == (lineIsFull ? U' ' : U'\n') ? 0 : count + WrapWidthOf(character);
     }
     return wrapped;
 }
