@@ -1,4 +1,5 @@
 #include "engine/graphics/text_mesh.h"
+#include "framework/camera/screen_manager.h"
 #include "scenery/scenery_test.h"
 #include "scenery/signs/text_display.h"
 #include "services/audio/audio_manager.h"
@@ -12,7 +13,8 @@ using enum LogicState;
 class SignTest : public SceneryTest {
 protected:
     /// The sign shows from x = 230 on.
-    void BeginWithSign(const std::string& fields = "", const std::string& edits = "") {
+    void BeginWithSign(const std::string& fields = "", const std::string& edits = "",
+                       const std::string& at = "[400, 200]") {
         std::string texts = *engine::GetResources().ReadFile("text/textdata.xml");
         texts.insert(texts.rfind("</TextData>"),
                      "<TextPack><TextPackID>Yard</TextPackID><Text><TextID>Count</TextID><maxSize>40</maxSize>"
@@ -20,7 +22,7 @@ protected:
                      "<Russian>раз два три четыре пять шесть</Russian>"
                      "<Japanese>ゼゾはインクで地面を塗って、色を変える。</Japanese></Text></TextPack>");
         AddFile("text/textdata.xml", texts);
-        Begin("  - {template: Sign, at: [400, 200], edit: {" + edits +
+        Begin("  - {template: Sign, at: " + at + ", edit: {" + edits +
               "}, set: {JX_TextDisplayWithEffects: {textID: Count, charsUntilReturn: 20, " + fields + "}}}\n");
     }
 
@@ -66,6 +68,16 @@ TEST_F(SignTest, BreaksJapaneseBetweenCharactersInItsOwnFont) {
     EXPECT_EQ(Words().Text(), "ゼゾはインクで地面を\n塗って、色を変える。");
     EXPECT_EQ(Words().GetFont(), JX_TextManager::FontOf(Language::Japanese));
     EXPECT_NE(Words().GetFont(), JX_TextManager::FontOf(Language::Chinese));
+}
+
+TEST_F(SignTest, MovesItsWordsNoFurtherThanIntoItsRoom) {
+    BeginWithSign("", "", "[10, 350]");
+    const engine::Bounds words = Words().WorldBounds();
+    const JX_Quad& room = JX_ScreenManager::Instance->CalculateScreenByPosition(PlaceOf("Sign"), true)->quad;
+    EXPECT_GT(words.min.x, room.leftBound);
+    EXPECT_LT(words.min.x, room.leftBound + 10);
+    EXPECT_LT(words.max.y, room.topBound);
+    EXPECT_GT(words.max.y, room.topBound - 10);
 }
 
 TEST_F(SignTest, CodeArmsItAndEndsItUntilTheNextReset) {
