@@ -77,7 +77,9 @@ TEST_F(FrameworkRules, RefuseTextsThatCannotBeReadOrHeard) {
     };
     // Japanese gets a font of its own, which has no kanji.
     AddFile("fonts/latin.yaml", "Latin: {faces: [Comfortaa-Bold.ttf]}");
-    AddFile("templates/latin.yaml", "FontResourcesJapanese: {components: {JX_FontResources: {NormalFont: Latin}}}");
+    AddFile("templates/services/fonts.yaml",
+            "FontResourcesStandard: {components: {JX_FontResources: {NormalFont: Standard}}}\n"
+            "FontResourcesJapanese: {components: {JX_FontResources: {NormalFont: Latin}}}");
     for (const Case& each : cases) {
         SCOPED_TRACE(each.finding ? each.finding : "nothing");
         AddFile("text/textdata.xml",

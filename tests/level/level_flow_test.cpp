@@ -196,6 +196,11 @@ TEST(StoryText, WrapsAfterWholeWordsCountingCodePoints) {
         {"unbreakable", "unbreakable"},
         {"ab\ncd ef gh", "ab\ncd ef \ngh"},
         {"жук шёл домой", "жук шёл \nдомой"},
+        // Wide glyphs count twice; Japanese ends a line between characters, but never before closing punctuation.
+        {"あいうえ", "あいう\nえ"},
+        {"あいう。え", "あいう。\nえ"},
+        {"あいう\nえお", "あいう\nえお"},
+        {"가나다 라", "가나다 \n라"},
     };
     for (const auto& [text, wrapped] : cases) EXPECT_EQ(PutReturn(text, 5), wrapped);
 }

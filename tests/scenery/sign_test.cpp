@@ -1,4 +1,5 @@
 #include "engine/graphics/text_mesh.h"
+#include "framework/camera/screen_manager.h"
 #include "scenery/scenery_test.h"
 #include "scenery/signs/text_display.h"
 #include "services/audio/audio_manager.h"
@@ -12,14 +13,16 @@ using enum LogicState;
 class SignTest : public SceneryTest {
 protected:
     /// The sign shows from x = 230 on.
-    void BeginWithSign(const std::string& fields = "", const std::string& edits = "") {
+    void BeginWithSign(const std::string& fields = "", const std::string& edits = "",
+                       const std::string& at = "[400, 200]") {
         std::string texts = *engine::GetResources().ReadFile("text/textdata.xml");
         texts.insert(texts.rfind("</TextData>"),
                      "<TextPack><TextPackID>Yard</TextPackID><Text><TextID>Count</TextID><maxSize>40</maxSize>"
                      "<English>one two three four five six seven</English>"
-                     "<Russian>раз два три четыре пять шесть</Russian></Text></TextPack>");
+                     "<Russian>раз два три четыре пять шесть</Russian>"
+                     "<Japanese>ゼゾはインクで地面を塗って、色を変える。</Japanese></Text></TextPack>");
         AddFile("text/textdata.xml", texts);
-        Begin("  - {template: Sign, at: [400, 200], edit: {" + edits +
+        Begin("  - {template: Sign, at: " + at + ", edit: {" + edits +
               "}, set: {JX_TextDisplayWithEffects: {textID: Count, charsUntilReturn: 20, " + fields + "}}}\n");
     }
 
@@ -56,6 +59,25 @@ TEST_F(SignTest, WrapsByCodePointsInTheLanguageChosenDuringAPause) {
     EXPECT_EQ(Words().GetFont(), JX_TextManager::Instance->GetSelectedLanguageFont());
     World().Unpause();
     EXPECT_EQ(Words().Text(), "раз два три четыре пять \nшесть");
+}
+
+TEST_F(SignTest, BreaksJapaneseBetweenCharactersInItsOwnFont) {
+    BeginWithSign();
+    JX_TextManager::Instance->SetSelectedLanguage(Language::Japanese);
+    Step();
+    EXPECT_EQ(Words().Text(), "ゼゾはインクで地面を\n塗って、色を変える。");
+    EXPECT_EQ(Words().GetFont(), JX_TextManager::FontOf(Language::Japanese));
+    EXPECT_NE(Words().GetFont(), JX_TextManager::FontOf(Language::Chinese));
+}
+
+TEST_F(SignTest, MovesItsWordsNoFurtherThanIntoItsRoom) {
+    BeginWithSign("", "", "[10, 350]");
+    const engine::Bounds words = Words().WorldBounds();
+    const JX_Quad& room = JX_ScreenManager::Instance->CalculateScreenByPosition(PlaceOf("Sign"), true)->quad;
+    EXPECT_GT(words.min.x, room.leftBound);
+    EXPECT_LT(words.min.x, room.leftBound + 10);
+    EXPECT_LT(words.max.y, room.topBound);
+    EXPECT_GT(words.max.y, room.topBound - 10);
 }
 
 TEST_F(SignTest, CodeArmsItAndEndsItUntilTheNextReset) {

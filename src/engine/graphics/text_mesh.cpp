@@ -56,6 +56,20 @@ Bounds TextMesh::LocalBounds() {
     return bounds;
 }
 
+Bounds TextMesh::InkBounds() {
+    constexpr int kMeasuringPixelsPerEm = 64;
+    if (!isLaidOut) LayOut();
+    const int spread = outline ? std::max(RoundToInt(outlineWidth * kMeasuringPixelsPerEm), 1) : 0;
+    std::vector<Vec3> corners;
+    for (const auto& [character, pen] : letters) {
+        const Font::Glyph glyph = font->GlyphOf(character, kMeasuringPixelsPerEm, spread);
+        if (glyph.min == glyph.max) continue;
+        corners.emplace_back(bounds.Center() + Vec3((pen + glyph.min) * em, 0));
+        corners.emplace_back(bounds.Center() + Vec3((pen + glyph.max) * em, 0));
+    }
+    return corners.empty() ? bounds : Bounds::Of(corners);
+}
+
 void TextMesh::Submit(DrawList& list) {
     const Mat4 toWorld = ToWorld();
     if (!list.Sees(LocalBounds(), toWorld) || letters.empty()) return;

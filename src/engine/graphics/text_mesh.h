@@ -35,6 +35,9 @@ public:
 
     /// As wide as the longest line and as high as all lines; a point when there is no text.
     Bounds LocalBounds() override;
+    /// What the glyphs cover as drawn, the outline included, which may pass the bounds a little. For checking where
+    /// a text lands; the drawing needs none of it.
+    Bounds InkBounds();
     void Submit(DrawList& list) override;
 
 private:

@@ -5,18 +5,33 @@
 #include "engine/graphics/text_mesh.h"
 #include "services/audio/audio_component.h"
 #include "services/audio/audio_manager.h"
+#include "services/text/line_breaks.h"
 #include "services/text/text.h"
 #include "services/text/text_manager.h"
 
 std::string PutReturn(std::string_view text, int charsUntilReturn) {
     std::string wrapped;
     int count = 0;
+    int lineWidth = 0;  // since the last break, written or inserted
+    char32_t previous = 0;
     for (auto next = text.begin(); next != text.end();) {
         const char32_t character = utf8::next(next, text.end());
+        // A full line of Chinese or Japanese would wait for a space that never comes, so it ends between two of its
+        // characters instead. Each wide glyph counts for the two letters that it is as wide as, and that line is
+        // measured from its own start, so that a break written in the text leaves no character alone after it.
+        if (lineWidth >= charsUntilReturn && MayBreakBetween(previous, character)) {
+            wrapped += '\n';
+            count = lineWidth = 0;
+        }
         utf8::append(character, wrapped);
+        previous = character;
+        lineWidth = character == U'\n' ? 0 : lineWidth + WrapWidthOf(character);
         const bool lineIsFull = count >= charsUntilReturn;
-        if (lineIsFull && character == U' ') wrapped += '\n';
-        count = character == (lineIsFull ? U' ' : U'\n') ? 0 : count + 1;
+        if (lineIsFull && character == U' ') {
+            wrapped += '\n';
+            lineWidth = 0;
+        }
+        count = character == (lineIsFull ? U' ' : U'\n') ? 0 : count + WrapWidthOf(character);
     }
     return wrapped;
 }

@@ -10,6 +10,7 @@
 #include "scenery/part_of.h"
 #include "services/audio/audio_component.h"
 #include "services/audio/audio_manager.h"
+#include "services/text/line_breaks.h"
 #include "services/text/text.h"
 #include "services/text/text_manager.h"
 
@@ -159,13 +160,29 @@ const std::string& JX_TextDisplay::SetText() {
 
 void JX_TextDisplay::PutReturn() {
     std::string wrapped;
-    int count = 0;
-    for (auto next = textToWrite.begin(); next != textToWrite.end(); ++count) {
+    int count = 0;      // an inserted break counts as a character of the new line
+    int lineWidth = 0;  // since the last break, written or inserted
+    char32_t previous = 0;
+    for (auto next = textToWrite.begin(); next != textToWrite.end();) {
         const char32_t character = utf8::next(next, textToWrite.end());
+        // A full line of Chinese or Japanese would wait for a space that never comes, so it ends between two of its
+        // characters instead. Each wide glyph counts for the two letters that it is as wide as, and that line is
+        // measured from its own start, so that a break written in the text leaves no character alone after it.
+        if (lineWidth >= charsUntilReturn && MayBreakBetween(previous, character)) {
+            wrapped += '\n';
+            count = 1;
+            lineWidth = 0;
+        }
         utf8::append(character, wrapped);
-        if (character != ' ' || count < charsUntilReturn) continue;
-        wrapped += '\n';
-        count = 0;
+        previous = character;
+        lineWidth = character == U'\n' ? 0 : lineWidth + WrapWidthOf(character);
+        if (character == ' ' && count >= charsUntilReturn) {
+            wrapped += '\n';
+            count = 1;
+            lineWidth = 0;
+        } else {
+            count += WrapWidthOf(character);
+        }
     }
     textToWrite = std::move(wrapped);
 }

@@ -1,6 +1,21 @@
 #include "scenery/signs/text_display_with_effects.h"
 
 #include "engine/graphics/text_mesh.h"
+#include "framework/camera/screen_manager.h"
+
+namespace {
+
+/// Kept between a sign's words and its room's edge, for their outline.
+constexpr float kRoomMargin = 6;
+
+/// Where a span of that half width comes to lie when it moves no further than it must to be within the bounds. A
+/// span wider than the bounds is centred on them.
+float MovedWithin(float middle, float halfWidth, float low, float high) {
+    if (high - low < 2 * halfWidth) return (low + high) / 2;
+    return std::clamp(middle, low + halfWidth, high - halfWidth);
+}
+
+}  // namespace
 
 void JX_TextDisplayWithEffects::Describe(engine::Schema<JX_TextDisplayWithEffects>& schema) {
     using Self = JX_TextDisplayWithEffects;
@@ -21,7 +36,7 @@ void JX_TextDisplayWithEffects::Initialize() {
     Object& words = textMesh->Owner();
     words.SetZ(textDisplayZ);
     initialScale = words.LocalScale();
-    initialPosition = words.LocalPosition();
+    restingPosition = initialPosition = words.LocalPosition();
 }
 
 void JX_TextDisplayWithEffects::Reset() {
@@ -33,7 +48,23 @@ void JX_TextDisplayWithEffects::Reset() {
 const std::string& JX_TextDisplayWithEffects::SetText() {
     const std::string& written = JX_TextDisplay::SetText();
     meshDimensions = glm::abs(textMesh->LocalBounds().Size() * initialScale);
+    KeepInsideRoom();
+    UpdatePositionDueToAnchorScaling(breathing.currentScaling);
     return written;
+}
+
+void JX_TextDisplayWithEffects::KeepInsideRoom() {
+    restingPosition = initialPosition;
+    const auto rooms = JX_ScreenManager::Instance;
+    const auto room = rooms ? rooms->CalculateScreenByPosition(Owner().Position(), true) : nullptr;
+    if (!room) return;
+    const JX_Quad& area = room->quad;
+    const Vec2 half = meshDimensions * (1 + relativeScaling) / 2.0f + kRoomMargin;
+    const Vec2 middle =
+        Vec2(Owner().Position() + initialPosition) + Vec2(textMesh->LocalBounds().Center() * initialScale);
+    const Vec2 moved(MovedWithin(middle.x, half.x, area.leftBound, area.rightBound),
+                     MovedWithin(middle.y, half.y, area.bottomBound, area.topBound));
+    restingPosition += Vec3(moved - middle, 0);
 }
 
 void JX_TextDisplayWithEffects::UpdateFontMaterial() {
@@ -56,6 +87,6 @@ void JX_TextDisplayWithEffects::UpdateEffects() {
 
 void JX_TextDisplayWithEffects::UpdatePositionDueToAnchorScaling(float percScaling) {
     const Vec2 growth = meshDimensions * relativeScaling * percScaling;
-    textMesh->Owner().SetLocalPosition(initialPosition -
+    textMesh->Owner().SetLocalPosition(restingPosition -
                                        Vec3(engine::AnchorToCenter(textMesh->GetAnchor(), growth), 0));
 }

@@ -18,6 +18,9 @@ private:
     void UpdateEffects() override;
     /// Makes the text grow about its centre, whatever its anchor.
     void UpdatePositionDueToAnchorScaling(float percScaling);
+    /// A sign near a level's edge would be cut at the screen's, so its words move in until they lie inside the room
+    /// that holds the sign, which every window shows whole.
+    void KeepInsideRoom();
 
     engine::MaterialPtr textMaterial;
     float offsetDisplacementSpeedIdle = 0.5f;  // periods per second
@@ -32,5 +35,6 @@ private:
     float currentOffset = 0;
     Vec3 initialScale{1};
     Vec3 initialPosition{};
+    Vec3 restingPosition{};  // the initial position, moved into the room
     Vec2 meshDimensions{};
 };

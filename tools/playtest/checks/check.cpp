@@ -2,6 +2,7 @@
 
 #include "engine/data/object_builder.h"
 #include "playtest/checks/audit.h"
+#include "playtest/checks/placing.h"
 #include "playtest/checks/rules.h"
 #include "playtest/player.h"
 #include "playtest/script.h"
@@ -61,6 +62,7 @@ std::vector<std::string> CheckData(Options options) {
     }
     if (findings.empty() && soundScenes.empty()) findings.emplace_back("there is no scene");
     for (const std::string& scene : soundScenes) TryToStart(scene, options, findings);
+    CheckTextsAreInView(options, soundScenes, findings);
     return findings;
 }
 

@@ -13,30 +13,6 @@ namespace {
 
 using enum GameState;
 
-/// The states that a scene must be able to show, by the one in which it starts.
-std::vector<GameState> StatesOfScene(GameState start) {
-    // clang-format off
-    switch (start) {
-        case MainMenu:
-            return {MainMenu, SettingsMenu, QualityOptions, SelectLanguage, SelectLanguageFirstTime,
-                    SelectControlsFirstTime, SelectProfileMenu, KeyboardInputProfileName, DeleteProfileConfirmation,
-                    GameState::Achievements};
-        case Playing:
-            return {Playing, PauseMainMenu, PauseSettingsMenu, PauseQualityOptions, SelectLanguagePause,
-                    PauseConfirmBackToMainMenu, PauseConfirmResetLevel, PauseHudPaletteConfirmResetLevel};
-        case Minigame:
-            return {MinigamePause, PauseMinigameSettingsMenu, SelectLanguagePause, ConfirmPauseMinigameBackToMainMenu,
-                    ConfirmPauseMinigameResetLevel, MinigameFinish, ConfirmMinigameBackToMainMenu,
-                    ConfirmMinigameResetLevel};
-        default: break;
-    }
-    // clang-format on
-    if (WorldOfMap(start) == 0) return {start};
-    std::vector<GameState> states{ExtrasMenu};
-    for (int world = 1; world <= kWorldCount; ++world) states.push_back(MapOfWorld(world));
-    return states;
-}
-
 void AddElementNames(const Subject& subject, std::set<std::string>& names) {
     for (const auto element : subject.All<JX_HudElement>()) names.insert(element->Name());
 }
@@ -59,6 +35,30 @@ bool ChoosesItsState(Ref<JX_HudElement> element) {
 }
 
 }  // namespace
+
+std::vector<GameState> StatesOfScene(GameState start) {
+    using enum GameState;
+    // clang-format off
+    switch (start) {
+        case MainMenu:
+            return {MainMenu, SettingsMenu, QualityOptions, SelectLanguage, SelectLanguageFirstTime,
+                    SelectControlsFirstTime, SelectProfileMenu, KeyboardInputProfileName, DeleteProfileConfirmation,
+                    GameState::Achievements};
+        case Playing:
+            return {Playing, PauseMainMenu, PauseSettingsMenu, PauseQualityOptions, SelectLanguagePause,
+                    PauseConfirmBackToMainMenu, PauseConfirmResetLevel, PauseHudPaletteConfirmResetLevel};
+        case Minigame:
+            return {MinigamePause, PauseMinigameSettingsMenu, SelectLanguagePause, ConfirmPauseMinigameBackToMainMenu,
+                    ConfirmPauseMinigameResetLevel, MinigameFinish, ConfirmMinigameBackToMainMenu,
+                    ConfirmMinigameResetLevel};
+        default: break;
+    }
+    // clang-format on
+    if (WorldOfMap(start) == 0) return {start};
+    std::vector<GameState> states{ExtrasMenu};
+    for (int world = 1; world <= kWorldCount; ++world) states.push_back(MapOfWorld(world));
+    return states;
+}
 
 void CheckScreensHaveTheirElements(Audit& audit) {
     std::set<std::string> lasting;

@@ -1,10 +1,16 @@
 #pragma once
 
 #include <initializer_list>
+#include <vector>
+
+#include "menus/game_state.h"
 
 namespace playtest {
 
 struct Audit;
+
+/// The states that a scene must be able to show, by the one in which it starts.
+std::vector<GameState> StatesOfScene(GameState start);
 
 // Each rule is defined in a file of this folder, named for its subject.
 void CheckBodiesAndSpritesHaveOwners(Audit& audit);
