@@ -72,7 +72,7 @@ void JX_Coconut::ChangeState(LogicState state) {
             sprite->Enable();
             physicsComponent->Enable();
             physicsComponent->SetGravityTemporarilyDisactivated(false);
-            physicsComponent->velocity = launchVelocity;
+            physicsComponent->SetVelocityWithoutLimit(launchVelocity);
             break;
         case Crash:
             PlayFx("Cocorain impact");

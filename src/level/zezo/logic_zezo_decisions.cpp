@@ -321,7 +321,7 @@ void JX_LogicZezo::ForgoCrash() {
 }
 
 bool JX_LogicZezo::IsGliding() const {
-    return physicsComponent->IsOverIce() && physicsComponent->velocity.x != 0;
+    return physicsComponent->IsOverIce() && physicsComponent->GetVelocity().x != 0;
 }
 
 LogicState JX_LogicZezo::WhenClipEnds(LogicState next) const {

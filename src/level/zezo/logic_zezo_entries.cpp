@@ -82,7 +82,7 @@ void JX_LogicZezo::Enter(LogicState state) {
     JX_PhysicsCharacter& body = *physicsComponent;
     switch (state) {
         case Sneeze: PlaySound("ZEZO_SNEEZE"); break;
-        case SlideLoop: lastSlideLoopWasRight = body.velocity.x > 0; break;
+        case SlideLoop: lastSlideLoopWasRight = body.GetVelocity().x > 0; break;
         case JumpStart:
             SpawnJumpParticles();
             if (body.isJumping) PlaySound("Zezo_Salto");

@@ -8,7 +8,7 @@
 void FootSpray::Update(bool isOnPaint, const JX_Physics& body) {
     if (!isOnPaint) return Unattach();
     if (!body.spawnParticles || forceUnattach) return;
-    if (body.velocity.x == 0) return Unattach();
+    if (body.GetVelocity().x == 0) return Unattach();
     Attach(body);
 }
 
@@ -19,7 +19,7 @@ void FootSpray::Attach(const JX_Physics& body) {
         const Ref<JX_GraphicsSprite> sprite = particle->GetSprite();
         displacement = offset * Vec2(sprite->GetWidth(), sprite->GetHeight());
     }
-    const bool isMovingRight = body.velocity.x > 0;
+    const bool isMovingRight = body.GetVelocity().x > 0;
     particle->SetLookingRight(isMovingRight == (facing == Facing::Ahead));
     const float behind = isMovingRight ? -displacement.x : displacement.x;
     particle->Owner().SetPosition(body.GetParticlePosition({behind, displacement.y}));

@@ -65,6 +65,8 @@ public:
     void SetVelocityY(float y) { SetVelocity({velocity.x, y, velocity.z}); }
     void SetVelocityModifier(Vec3 value) { velocityModifier = value; }
     void AddForce(Vec3 force) { velocity += force; }
+    /// A launch is past the speed limit that SetVelocity holds to.
+    void SetVelocityWithoutLimit(Vec3 value) { velocity = value; }
     virtual void SetAccelerationModifier(int /*id*/, Vec3 /*acceleration*/) {}
     void SetGravityTemporarilyDisactivated(bool disactivated);
     bool IsGravityTemporarilyDisactivated() const { return disactivateGravityTemporarily; }
@@ -161,7 +163,6 @@ public:
     bool marked = false;     // visited by the search for a wedge
     JX_CollisionsInfo collisionInfo;
 
-    Vec3 velocity;  // units per second
     bool isMoving = false;
     bool hasTriedToMoveLeft = false;
     bool hasTriedToMoveRight = false;
@@ -174,6 +175,7 @@ public:
     float particleDisplacementY = 0;
 
 protected:
+    Vec3 velocity;  // units per second
     void SetPosition(Vec3 position) { Owner().SetPosition(position); }
     bool WasStickedNotFloor() const { return wasStickedToLeft || wasStickedToRight || wasStickedToTop; }
     /// The fastest that this body can push the chain of bodies on that side, signed like a velocity.

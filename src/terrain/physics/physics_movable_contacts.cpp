@@ -25,8 +25,8 @@ void PlaceBeside(JX_Physics& body, const JX_Physics& anchor, Direction side) {
 }
 
 void SwapVelocities(JX_Physics& a, JX_Physics& b) {
-    const float aSpeed = a.velocity.x;
-    a.SetVelocityX(b.velocity.x);
+    const float aSpeed = a.GetVelocity().x;
+    a.SetVelocityX(b.GetVelocity().x);
     b.SetVelocityX(aSpeed);
 }
 
@@ -71,7 +71,7 @@ void JX_PhysicsMovable::ApplyObjectEffectFloor(JX_Physics& other) {
 }
 
 void JX_PhysicsMovable::RideOn(const JX_Physics& other) {
-    const float carried = other.velocity.x;
+    const float carried = other.GetVelocity().x;
     velocity.y = 0;
     if (carried == 0 || IsDifferentSign(velocity.x, carried)) {
         velocity.x += carried;
@@ -119,7 +119,7 @@ void JX_PhysicsMovable::ApplyObjectEffectWall(JX_Physics& other, Direction side)
 
 void JX_PhysicsMovable::Push(JX_Physics& other, Direction side) {
     const float sign = SignOf(side);
-    const float otherSpeed = other.velocity.x;
+    const float otherSpeed = other.GetVelocity().x;
     float speed = velocity.x;
     if (IsDifferentSign(speed, otherSpeed)) {
         other.SetVelocityX(speed);
@@ -134,7 +134,7 @@ void JX_PhysicsMovable::Push(JX_Physics& other, Direction side) {
 void JX_PhysicsMovable::ApplyTwoPushableHoritzontalCollision(JX_Physics& other, Direction side) {
     // Speeds count from this body toward the other.
     const float own = velocity.x * SignOf(side);
-    const float others = other.velocity.x * SignOf(side);
+    const float others = other.GetVelocity().x * SignOf(side);
 
     // The slower body gives way, unless it cannot go as fast as the one that hit it.
     bool otherGivesWay = false;

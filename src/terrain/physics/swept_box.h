@@ -10,7 +10,7 @@ struct SweptBox {
         : now(body.GetPosition()),
           before(body.GetLastPosition()),
           half(body.quad.rightBound, body.quad.topBound),
-          verticalSpeed(body.velocity.y) {}
+          verticalSpeed(body.GetVelocity().y) {}
 
     Vec2 Min() const { return now - half; }
     Vec2 Max() const { return now + half; }

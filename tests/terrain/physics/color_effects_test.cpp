@@ -20,10 +20,10 @@ TEST_P(ColorEffects, EachFloorHasItsOwnSpeedAndStoppingDistance) {
         Arena::Paint(color);
         const auto walker = AddCharacter({-440, kFloor});
         Walk(walker, MoveDirection::Right, 1);
-        EXPECT_EQ(walker->velocity.x, speed);
+        EXPECT_EQ(walker->GetVelocity().x, speed);
 
         const float start = Feet(walker).x;
-        ASSERT_TRUE(RunUntil([&] { return walker->velocity.x == 0; }, 8));
+        ASSERT_TRUE(RunUntil([&] { return walker->GetVelocity().x == 0; }, 8));
         EXPECT_NEAR(Feet(walker).x - start, skid, 1 + skid * 0.01f);
         walker->Disable();
     }
@@ -37,7 +37,7 @@ TEST_P(ColorEffects, SpeedFromIceCarriesIntoAJump) {
     skater->Jump();
     Walk(skater, MoveDirection::Right, 0.5f);
     EXPECT_TRUE(skater->IsOnAir());
-    EXPECT_FLOAT_EQ(skater->velocity.x, 180);
+    EXPECT_FLOAT_EQ(skater->GetVelocity().x, 180);
 }
 
 TEST_P(ColorEffects, GreenReturnsABodyToItsHeightUntilTheBounceIsCancelled) {
@@ -84,7 +84,7 @@ TEST_P(ColorEffects, ASlopeDeflectsABounceAlikeAtAnyWorldHeight) {
         const auto ball = AddBox({200, base + 130});
         ASSERT_TRUE(RunUntil([&] { return ball->isBouncing; }));
         const float impact = Feet(ball).y;
-        EXPECT_LT(ball->velocity.x, -50);
+        EXPECT_LT(ball->GetVelocity().x, -50);
         ASSERT_TRUE(RunUntil([&] { return !ball->isBouncing; }));
         EXPECT_NEAR((Feet(ball).y - impact) / (base + 130 - impact), 0.88f, 0.06f);
         ball->Disable();
@@ -103,14 +103,14 @@ TEST_P(ColorEffects, GreenWallsAndRoofsThrowABodyBack) {
             return walker->GetNumBounces() > 0;
         }));
         Walk(walker, direction, 0.3f);
-        EXPECT_LT(walker->velocity.x * sign, -70) << "input is ignored for a while";
+        EXPECT_LT(walker->GetVelocity().x * sign, -70) << "input is ignored for a while";
         walker->Disable();
     }
 
     const auto jumper = AddCharacter({kRoomCenter, kFloor});
     jumper->Jump();
     ASSERT_TRUE(RunUntil([&] { return jumper->GetNumBounces() > 0; }));
-    EXPECT_LT(jumper->velocity.y, -100);
+    EXPECT_LT(jumper->GetVelocity().y, -100);
 }
 
 TEST_P(ColorEffects, BrownWallsHoldABodyUntilItLeapsOff) {
@@ -161,7 +161,7 @@ TEST_P(ColorEffects, BrownFloorDampsJumpsAndWind) {
     Run(1);
     EXPECT_EQ(Feet(body).x, 100);
     body->Jump();
-    EXPECT_FLOAT_EQ(body->velocity.y, 0.7f * 270);
+    EXPECT_FLOAT_EQ(body->GetVelocity().y, 0.7f * 270);
 }
 
 TEST_P(ColorEffects, RedHeatsCoolsAndKillsAfterFiveSeconds) {

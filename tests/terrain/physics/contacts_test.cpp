@@ -31,7 +31,7 @@ TEST_P(Contacts, PushingABoxIntoAGreenWallBouncesThePusher) {
         pusher->SetNextMovement(MoveDirection::Right);
         return pusher->GetNumBounces() > 0;
     }));
-    EXPECT_LT(pusher->velocity.x, 0);
+    EXPECT_LT(pusher->GetVelocity().x, 0);
     EXPECT_GT(box->GetNumBounces(), 0);
 }
 
@@ -80,8 +80,8 @@ TEST_P(Contacts, SlidingBoxesExchangeSpeeds) {
     left->SetVelocityX(120);
     right->SetVelocityX(-40);
     Run(0.3f);
-    EXPECT_NEAR(left->velocity.x, -31, 0.1f);
-    EXPECT_NEAR(right->velocity.x, 111, 0.1f);
+    EXPECT_NEAR(left->GetVelocity().x, -31, 0.1f);
+    EXPECT_NEAR(right->GetVelocity().x, 111, 0.1f);
 }
 
 TEST_P(Contacts, EitherBodyCanRefuseAPair) {
@@ -129,7 +129,7 @@ TEST_P(Contacts, PushingALoopOfContactsEnds) {
     ASSERT_TRUE(first->IsCollisionWithObject(Direction::Right, second));
     ASSERT_TRUE(second->IsCollisionWithObject(Direction::Right, first));
     pusher->AddCollisionWithObject(Direction::Right, first);
-    EXPECT_GT(first->velocity.x, 0);
+    EXPECT_GT(first->GetVelocity().x, 0);
 }
 
 TEST_P(Contacts, FarBodiesSleepUntilTheyAreNear) {

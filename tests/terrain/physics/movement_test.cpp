@@ -12,7 +12,7 @@ TEST_P(Movement, WalksAtFullSpeedOverASeamAndStopsAtWalls) {
         const float sign = MovementDirectionToFloat(direction);
         Walk(walker, direction, 0.5f);
         while (walker->GetPosition().x * sign < 150) {
-            ASSERT_EQ(walker->velocity.x, 90 * sign);
+            ASSERT_EQ(walker->GetVelocity().x, 90 * sign);
             ASSERT_TRUE(walker->IsGrounded());
             ASSERT_NEAR(Feet(walker).y, kFloor, 0.5f);
             Walk(walker, direction, Frame());
