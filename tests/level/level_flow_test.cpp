@@ -146,6 +146,27 @@ TEST_F(LevelFlowTest, TheExitGrantsItsRewardsBehindTheCurtainAndLoadsTheNextLeve
         << "a picture that was unlocked before is not new";
 }
 
+// A kill that lands in the step in which the Zezo reaches the exit, or while it is teleporting out, must cost the
+// level.
+TEST_F(LevelFlowTest, AZezoKilledAtTheExitGoesBackToItsCheckPointAtAnyFrameRate) {
+    for (const int fps : {30, 60, 144}) {
+        for (const bool killedFirst : {true, false}) {
+            SCOPED_TRACE(fmt::format("{} fps, killed {} the exit took it", fps, killedFirst ? "before" : "after"));
+            Restart();
+            Game().SetFps(fps);
+            Begin(kExit);
+            Drop(160, 0);
+            if (killedFirst) Zezo().KillIt(Dying::Normal);
+            Step();
+            if (!killedFirst) Zezo().KillIt(Dying::Normal);
+
+            Play("until Zezo is Die\nuntil Zezo.x < 101 within 10\nuntil Zezo is Idle\nexpect scene Yard");
+            EXPECT_NEAR(Body().GetPosition().x, 100, 1);
+            EXPECT_FALSE(World().EventHappened(GameEvent::GetBlueColor));
+        }
+    }
+}
+
 TEST_F(LevelFlowTest, InChallengeModeTheExitRecordsTheLevelAndReturnsToTheMap) {
     AddFile("scenes/SelectLevel.yaml", "objects: []");
     Begin(kExit);

@@ -8,12 +8,6 @@
 #include "terrain/paint/brush_manager.h"
 #include "terrain/physics/physics_manager.h"
 
-namespace {
-
-constexpr float kStrokeStep = 10;
-
-}  // namespace
-
 void Easel::FindAllInks() {
     using enum GameEvent;
     for (const GameEvent event :
@@ -28,13 +22,13 @@ void Easel::Touch(Vec2 worldPoint, bool newLine) {
     JX_PhysicsManager::Instance->PaintNextTouch(pixel.x, pixel.y, newLine);
 }
 
-void Easel::Stroke(TerrainColor color, const std::vector<Vec2>& points) {
+void Easel::Stroke(TerrainColor color, const std::vector<Vec2>& points, float step) {
     JX_BrushManager::Instance->SetSelectedBrushColor(color);
     Touch(points.front(), true);
     for (std::size_t i = 1; i < points.size(); ++i) {
-        const int steps = static_cast<int>(std::ceil(glm::distance(points[i - 1], points[i]) / kStrokeStep));
-        for (int step = 1; step <= steps; ++step) {
-            Touch(engine::Lerp(points[i - 1], points[i], static_cast<float>(step) / static_cast<float>(steps)), false);
+        const int steps = static_cast<int>(std::ceil(glm::distance(points[i - 1], points[i]) / step));
+        for (int taken = 1; taken <= steps; ++taken) {
+            Touch(engine::Lerp(points[i - 1], points[i], static_cast<float>(taken) / static_cast<float>(steps)), false);
         }
     }
 }

@@ -61,11 +61,21 @@ void JX_LogicChangeLevel::OnLateUpdate() {
     if (waitingToVoidEatScreen &&
         (!waitVoidToEatScreenAtEndLevel || JX_GameCamera::Instance->VoidFinishedEatScreen())) {
         DoEndLevelStuff();
-    } else if (JX_HudLoading::Instance->IsOpaque()) {
+    } else if (JX_HudLoading::Instance->IsOpaque() && !IsZezoDying()) {
+        // A death that came while the Zezo was on its way out resets the level, and that cancels the change.
         hasBeenActivated = false;
         GrantRewards();
         LoadNextLevel();
     }
+}
+
+bool JX_LogicChangeLevel::IsActivated() const {
+    return JX_LogicZezoTrigger::IsActivated() && !IsZezoDying();
+}
+
+bool JX_LogicChangeLevel::IsZezoDying() {
+    const Ref<JX_LogicZezo> zezo = JX_GameWorldManager::Instance->GetZezo();
+    return zezo && zezo->IsDying();
 }
 
 void JX_LogicChangeLevel::ForceChangeLevel() {

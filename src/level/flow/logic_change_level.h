@@ -26,6 +26,8 @@ public:
     void Initialize() override;
     void Reset() override;
     void OnActivated() override { DoChangeLevel(); }
+    /// A Zezo that has been killed cannot leave.
+    bool IsActivated() const override;
 
     void ForceChangeLevel();
     void CancelChangeLevel() { hasBeenActivated = false; }
@@ -38,6 +40,7 @@ private:
     void GrantChallengeRewards();
     void LoadNextLevel();
     void PulseLight();
+    static bool IsZezoDying();
 
     std::string levelName;
     int levelNumber = 0;

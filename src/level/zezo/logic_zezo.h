@@ -56,6 +56,9 @@ public:
     void SetIgnoreObjectCollisions(bool activated);
     void SetIgnoreTerrainCollisions(bool activated);
     bool IsDead() const { return isDead; }
+    /// Whether a kill is to be played out, which ends in a return to the checkpoint. Once teleporting out, the Zezo is
+    /// beyond it.
+    bool IsDying() const { return isDead && currentState != LogicState::TeleportDisappear; }
     /// Whether it is still arriving by teleport, without control.
     bool IsAppearing() const;
     void SetEnableDie(bool activated) { enableDie = activated; }

@@ -108,7 +108,8 @@ StampResult JX_Terrain::Stamp(glm::ivec2 pixel, const BrushStamp& stamp, Terrain
         hasBeenPainted = true;
         JX_PhysicsManager::Instance->ActivateRefreshYellow();
     }
-    if (!stamp.isBetweenTerrainPaint && (erases || result.changed > 0)) {
+    // Ground that begins at the seam takes the dab even when there is none on this side of it.
+    if (!stamp.isBetweenTerrainPaint) {
         Spill(pixel, area.cells, erases ? 1 : brushes.paintBetweenTerrainsMargin, stamp, paintSpriteColor);
     }
 

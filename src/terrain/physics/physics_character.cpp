@@ -67,9 +67,10 @@ void JX_PhysicsCharacter::Jump() {
     const float speedDownhill = isSlidingRight ? velocity.x : -velocity.x;
     const bool isLeavingLip = timeSliding < kLipSeconds && speedDownhill > kLipSpeed;
     if (!(isGrounded || justStartedFalling) || (IsSliding() && !isLeavingLip) || isJumping || isBouncing) return;
+    const float speed = IsJumpingOffBrown() ? jumpSpeed * jumpWhileStickedModifier : jumpSpeed;
     isJumping = true;
     SetOnAir();
-    SetVelocityY(velocity.y + (isStickedFloor ? jumpSpeed * jumpWhileStickedModifier : jumpSpeed));
+    SetVelocityY(velocity.y + speed);
 }
 
 void JX_PhysicsCharacter::UnStick() {

@@ -59,7 +59,7 @@ void JX_PhysicsMovable::Reset() {
     lastNonCorrectedBounceSpeed = neglectFrictionAfterCollisionWithGreenSidesTime = 0;
     enableSticking = true;
     CalculateInitialCheckBrownPixels();
-    appliedRedLastFrame = false;
+    appliedRedLastFrame = leftBrownFloor = false;
 
     SetBlockUnattachParticle(false);
     iceParticle.Unattach();

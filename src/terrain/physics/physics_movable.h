@@ -62,6 +62,8 @@ public:
     void UpdateBounceStuff() override;
     void Move() override;
     void UpdateBrownStuff() override;
+    /// On brown, or in the moment of grace after walking off it: a jump from here is damped.
+    bool IsJumpingOffBrown() const { return isStickedFloor || (justStartedFalling && leftBrownFloor); }
     void CheckCollisionsWithTerrain() override;
     void ResetAllCollisionsWithTerrain() override { collisionInfo.ResetCollisionsWithTerrain(); }
     bool HasToCheckCollisions() const override { return true; }
@@ -185,6 +187,7 @@ private:
 
     bool preventFromStickingToWall = false;
     bool ignoreNextUnstick = false;
+    bool leftBrownFloor = false;  // the floor of the last step, kept while the grace after walking off it lasts
     Vec2 terrainPixelToCheckForBrown;
     Vec2 possibleTerrainPixelToCheckForBrownTop;
 

@@ -260,6 +260,7 @@ void JX_PhysicsMovable::UpdateBrownStuff() {
     wasStickedToTop = isStickedToTop;
     if (IsStickedNotFloor() && HasLostItsBrown()) isStickedToLeft = isStickedToRight = isStickedToTop = false;
     if (ignoreNextUnstick && !IsSleeping()) ignoreNextUnstick = false;
+    if (!justStartedFalling) leftBrownFloor = isStickedFloor;
     isStickedFloor = false;
 }
 

@@ -15,6 +15,8 @@ namespace {
 
 using enum TerrainColor;
 
+constexpr float kHandSpeed = 600;  // units a second
+
 /// A dab or a piece of rim, as the meshes have it.
 struct SeenQuad {
     PaintRect rect;
@@ -86,6 +88,31 @@ TEST_F(PaintingTest, AFastFingerIsJoinedUpAcrossSeamsButAJumpIsNot) {
     EXPECT_EQ(Floor(), "_B_");
     Easel::Touch({300, -100}, false);
     EXPECT_EQ(Floor(), "_B_B_");
+}
+
+// A piece answers only for its own cells, so a dab that reaches over a seam must colour the ground beyond it too, even
+// where there is none on its own side: ground that begins at a seam is painted like any other.
+TEST_F(PaintingTest, ADabOverASeamColoursTheGroundThatItCoversOnBothPiecesAtAnyFrameRate) {
+    struct Case {
+        const char* what;
+        Ground ground;
+        Vec2 from, to, covered;
+    };
+    const Case cases[] = {
+        {"up beside a wall that begins at the seam", Block({0, -360}, {480, -100}), {-4, -300}, {-4, -150}, {3, -200}},
+        {"up beside a wall that ends at the seam", Block({-480, -360}, {0, -100}), {4, -300}, {4, -150}, {-3, -200}},
+        {"along a floor over the seam", Block({-480, -360}, {480, -100}), {-60, -100}, {60, -100}, {1, -101}},
+    };
+    for (const Case& c : cases) {
+        for (const int fps : {30, 60, 144}) {
+            SCOPED_TRACE(fmt::format("{} at {} fps", c.what, fps));
+            Restart();
+            Game().SetFps(fps);
+            Load(c.ground);
+            Easel::Stroke(Blue, {c.from, c.to}, kHandSpeed * Game().FrameSeconds());
+            EXPECT_EQ(Easel::ColorAt(c.covered), Blue);
+        }
+    }
 }
 
 TEST_F(PaintingTest, MagentaRefusesPaintAndCyanShowsItWithoutBecomingSolid) {

@@ -164,6 +164,25 @@ TEST_P(ColorEffects, BrownFloorDampsJumpsAndWind) {
     EXPECT_FLOAT_EQ(body->GetVelocity().y, 0.7f * 270);
 }
 
+// A jump in the moment of grace after walking off a ledge is still a jump from the floor that was left.
+TEST_P(ColorEffects, AJumpJustAfterWalkingOffMudIsStillDamped) {
+    for (const auto& [floor, jumpSpeed] : {std::pair{TerrainColor::Brown, 0.7f * 270}, {TerrainColor::Black, 270.0f}}) {
+        SCOPED_TRACE(engine::NameOf(floor));
+        Restart();
+        Build(Block({-480, -360}, {-100, kFloor}));
+        Arena::Paint(floor);
+        const auto walker = AddCharacter({-150, kFloor});
+        ASSERT_TRUE(RunUntil([&] {
+            walker->SetNextMovement(MoveDirection::Right);
+            return !walker->IsGrounded();
+        }));
+        const float falling = walker->GetVelocity().y;
+        walker->Jump();
+        ASSERT_TRUE(walker->isJumping);
+        EXPECT_FLOAT_EQ(walker->GetVelocity().y - falling, jumpSpeed);
+    }
+}
+
 TEST_P(ColorEffects, RedHeatsCoolsAndKillsAfterFiveSeconds) {
     Build(Floor());
     const auto body = AddCharacter({100, kFloor});
