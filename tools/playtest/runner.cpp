@@ -1,5 +1,6 @@
 #include "playtest/runner.h"
 
+#include <array>
 #include <fstream>
 
 #include "app/components.h"
@@ -56,7 +57,8 @@ Runner::Action Runner::Compile(const Line& line) {
     const Words words = Words(line.words).subspan(1);
     const auto is = [&](std::string_view name, std::size_t count) { return verb == name && words.size() == count; };
 
-    if (is("profile", 1)) return CompileProfile(line, words);
+    if (is("profile", 1)) return CompileSave(line, words, {"00savegame.xml", "01savegame.xml"});
+    if (is("meta", 1)) return CompileSave(line, words, {"0metaprofiledata.xml", "1metaprofiledata.xml"});
     if (verb == "start" && words.size() <= 2) return CompileStart(words);
     if (is("wait", 1)) return [this, seconds = ParseNumber(words[0])] { player.Wait(seconds); };
     if (is("down", 1)) return [this, key = ParseKey(words[0])] { player.SetKey(key, true); };
@@ -83,12 +85,12 @@ Runner::Action Runner::Compile(const Line& line) {
     throw BadScript("no such line");
 }
 
-Runner::Action Runner::CompileProfile(const Line& line, Words words) {
+Runner::Action Runner::CompileSave(const Line& line, Words words, std::array<const char*, 2> copies) {
     std::ifstream file(line.PathOf(words[0]), std::ios::binary);
     if (!file) throw BadScript("cannot read the file");
-    return [save = std::string(std::istreambuf_iterator<char>(file), {})] {
+    return [save = std::string(std::istreambuf_iterator<char>(file), {}), copies] {
         if (engine::FrameCount() > 0) throw Failure("the game has already started");
-        for (const char* copy : {"00savegame.xml", "01savegame.xml"}) {
+        for (const char* copy : copies) {
             if (!engine::GetFiles().Write(copy, save)) throw Failure("cannot write to the folder for saves");
         }
     };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <span>
 
@@ -23,7 +24,8 @@ private:
     using Words = std::span<const std::string>;
 
     Action Compile(const Line& line);
-    Action CompileProfile(const Line& line, Words words);
+    /// Writes the file into the saves folder before the game starts, as both copies that the game keeps of it.
+    Action CompileSave(const Line& line, Words words, std::array<const char*, 2> copies);
     Action CompileStart(Words words);
     Action CompileWait(Words words, float seconds);
     Action CompileStroke(Words words);

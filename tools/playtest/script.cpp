@@ -60,7 +60,7 @@ void Expand(const std::string& text, const std::filesystem::path& file, int dept
                 result.insert(result.end(), body.begin(), body.end());
             }
             loops.pop_back();
-        } else if (depth == 0 || (verb != "profile" && verb != "start")) {
+        } else if (depth == 0 || (verb != "profile" && verb != "meta" && verb != "start")) {
             result.push_back(line);
         }
     }
