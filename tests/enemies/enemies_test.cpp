@@ -90,6 +90,20 @@ TEST_F(EnemiesTest, ACrawlaggarChargingIntoAGreenWallTurnsWithoutACrash) {
     EXPECT_EQ(engine::NameOf(Foe()->GetCurrentState()), engine::NameOf(Turn));
 }
 
+// The undercut lip reads as steep, so the charge that stops short of it slides up to its edge.
+TEST_F(EnemiesTest, ACrawlaggarChargingAtALipStopsOnItAtEveryFrameRate) {
+    for (const int fps : {30, 60, 144}) {
+        SCOPED_TRACE(fmt::format("{} fps", fps));
+        Restart({.fps = fps});
+        LoadScene(
+            "objects: [{template: Level}, {template: LipYard.Ground}, {template: StartPoint, at: [70, 180]}, "
+            "{template: Crawlaggar, name: Foe, at: [862, 100], "
+            "set: {JX_LogicCrawlaggar: {initialState: Chase, timeUntilStopChasing: 5}}}]");
+        Play("until ready\n until Foe is SlideLoopMorphed within 2\n until Foe is LosingTargetScream within 1");
+        Play("wait 0.5\n expect Foe.y > 100");
+    }
+}
+
 TEST_F(EnemiesTest, AShyphonithSkidsWhereItWouldTurnOnIce) {
     Load(
         "{template: Shyphonith, name: Foe, at: [760, 80]}, "

@@ -345,7 +345,13 @@ LogicState JX_LogicCrawlaggar::DecideSlide(const Form& form) {
     if (!canAttack) KillZezoIfCollided();
     if (const auto next = FirstDue({form.die, DieByFalling})) return *next;
     if (canAttack && HasCollidedWithZezo()) return Attack;
-    return FirstDue({form.stuck, form.fall, form.slide}).value_or(form.moving);
+    if (const auto next = FirstDue({form.stuck, form.fall, form.slide})) return *next;
+    // A slide can end a step short of a ledge, with speed enough to carry it over before it next looks ahead.
+    if (!physicsComponent->IsOverIce()) {
+        UpdateIsAtBorder();
+        StopIfBorder();
+    }
+    return form.moving;
 }
 
 LogicState JX_LogicCrawlaggar::DecideInAir(const Form& form) {

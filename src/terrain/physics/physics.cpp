@@ -225,8 +225,9 @@ void JX_Physics::UpdateControlVars() {
     lastVelocityTwoFramesAgo = std::exchange(lastVelocity, velocity);
     wasOnTerrainLastFrame = isOnTerrainThisFrame;
     if (justStartedFalling) {
+        // It ends with the step nearest to its time, and so lasts as long at every frame rate.
         timeToStartFalling -= engine::DeltaTime();
-        justStartedFalling = timeToStartFalling >= 0;
+        justStartedFalling = timeToStartFalling >= -engine::DeltaTime() / 2;
     }
     UpdateRedCounter();
     UpdateProgressiveSize();

@@ -1,5 +1,7 @@
 #include "terrain/physics/physics_movable.h"
 
+#include <algorithm>
+
 #include "framework/messages.h"
 #include "terrain/ground/terrain.h"
 #include "terrain/physics/physics_manager.h"
@@ -7,6 +9,7 @@
 namespace {
 
 constexpr float kNominalFrameSeconds = 0.0166f;
+constexpr float kStepOffSeconds = 1.0f / 60;  // the frame that the levels were laid out at
 
 bool AnyTriesToMove(const JX_CollisionDirection& side, bool JX_Physics::*hasTried) {
     return std::ranges::any_of(side.collisionsWithObjects, [&](const JX_Collision& contact) {
@@ -191,6 +194,9 @@ void JX_PhysicsMovable::SetOnAir() {
     if (justStartedFalling) {
         const JX_PhysicsManager& tuning = *JX_PhysicsManager::Instance;
         timeToStartFalling = wasOverIce ? tuning.timeToStartFallingOnIce : tuning.timeToStartFalling;
+        // Until now the floor took back each step's gravity. A long frame's worth of it would start the fall early, so
+        // a leap off an edge sets off with no more than a sixtieth of a second's, and carries as far on a slow screen.
+        velocity.y = std::max(velocity.y, -tuning.gravity * kStepOffSeconds);
     }
     isGrounded = false;
     SetWhiteMovementFactors();

@@ -40,6 +40,29 @@ TEST_P(ColorEffects, SpeedFromIceCarriesIntoAJump) {
     EXPECT_FLOAT_EQ(skater->GetVelocity().x, 180);
 }
 
+// A leap over a gap must not fall short on a slow screen: off the edge of ice the body keeps its height for as long,
+// and then sets off downwards as slowly, at every frame rate.
+TEST_P(ColorEffects, ARunOffTheEndOfIceTakesAsLongToFallAtAnyFrameRate) {
+    Build(Block({-480, -360}, {0, kFloor}));
+    Arena::Paint(TerrainColor::Blue);
+    const auto skater = AddCharacter({-440, kFloor});
+    ASSERT_TRUE(RunUntil([&] {
+        skater->SetNextMovement(MoveDirection::Right);
+        return !skater->IsGrounded();
+    }));
+    constexpr float kDepth = kFloor - 80;
+    float fall = 0;
+    for (float above = Feet(skater).y; fall < 2 && above >= kDepth;) {
+        skater->SetNextMovement(MoveDirection::Right);
+        Step();
+        // Up to the moment between two frames at which it passed that depth.
+        const float y = Feet(skater).y;
+        fall += y < kDepth ? Frame() * (above - kDepth) / (above - y) : Frame();
+        above = y;
+    }
+    EXPECT_NEAR(fall, 0.61f, 0.02f);
+}
+
 TEST_P(ColorEffects, GreenReturnsABodyToItsHeightUntilTheBounceIsCancelled) {
     Build(Floor());
     Arena::Paint(TerrainColor::Green);
