@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "terrain/ground/terrain.h"
 #include "terrain/physics/physics_manager.h"
 #include "terrain/physics/physics_movable.h"
@@ -53,16 +55,21 @@ void JX_PhysicsMovable::ApplyObjectEffect(JX_Collision collision) {
 }
 
 void JX_PhysicsMovable::ApplyObjectEffectFloor(JX_Physics& other) {
-    isBouncing = false;
+    // Green flush beside the object may have bounced the body in this same step. The object takes the landing, as it
+    // does when its contact comes a step before the green's: left its speed but not its steering, the bounce would
+    // carry the body higher than it fell from.
+    const bool bouncedBeside = std::exchange(isBouncing, false) && hasBeenGroundedThisFrame && velocity.y > 0;
+    if (bouncedBeside) velocity.y = 0;
+    const bool landing = velocity.y < 0 || bouncedBeside;
     SetBlackMovementFactors();
 
     const float y = other.GetTopCenterPosition().y + GetHeight() / 2;
     const Ref<JX_Terrain> piece = !currentTerrain && wasOnTerrainLastFrame ? lastTerrain : currentTerrain;
     if (piece) currentTerrainPixel.y += std::trunc((y - GetPosition().y) * piece->worldToTerrainPixelFactor.y);
 
-    if (velocity.y < 0 && other.CanStackObjectsOnTop()) {
+    if (landing && other.CanStackObjectsOnTop()) {
         RideOn(other);
-    } else if (velocity.y < 0) {
+    } else if (landing) {
         const float away = other.GetPosition().x < GetPosition().x ? 1.0f : -1.0f;
         SetVelocity(JX_PhysicsManager::Instance->autoPushWhenCantStackForce * Vec3(away, 1, 1));
     }

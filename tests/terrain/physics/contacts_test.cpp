@@ -35,6 +35,24 @@ TEST_P(Contacts, PushingABoxIntoAGreenWallBouncesThePusher) {
     EXPECT_GT(box->GetNumBounces(), 0);
 }
 
+// A drop onto green with an edge over a deck flush with the floor touches both, in one step or in two, as the frame
+// rate has it. The deck takes the landing either way: a bounce must not keep its speed and lose the steering that ends
+// it at the height fallen from.
+TEST_P(Contacts, ADeckFlushWithGreenTakesTheLandingAtAnyFrameRate) {
+    Build({[](Vec2 point) { return point.y < kFloor && !(point.x > 100 && point.x < 180 && point.y > kFloor - 20); }});
+    Arena::Paint(TerrainColor::Green);
+    const auto deck = Add<JX_PhysicsSolidMovable>({140, kFloor - 12}, {80, 12});
+    ASSERT_EQ(deck->GetTopCenterPosition().y, kFloor);
+
+    const auto ball = AddBox({95, kFloor + 150});
+    ASSERT_TRUE(RunUntil([&] { return ball->IsGrounded(); }));
+    float top = Feet(ball).y;
+    Run(1.5f, [&] { top = std::max(top, Feet(ball).y); });
+    EXPECT_LT(top, kFloor + 1);
+    EXPECT_EQ(Feet(ball).y, kFloor);
+    EXPECT_FALSE(ball->isBouncing);
+}
+
 TEST_P(Contacts, BoxesStackAndTheUpperOneRidesAlong) {
     Build(Floor());
     const auto cart = AddBox({-100, kFloor}, {80, 20});
