@@ -104,6 +104,24 @@ TEST_F(EnemiesTest, ACrawlaggarChargingAtALipStopsOnItAtEveryFrameRate) {
     }
 }
 
+// It is blind behind, and walks in strides: the Zezo sets off as it passes each of these points, to catch it in
+// another part of a stride. Shoved along instead, it would be bitten only at the ledge, once it turns.
+TEST_F(EnemiesTest, ACrawlaggarBitesAZezoThatWalksIntoItsBackAtEveryFrameRate) {
+    for (const int fps : {30, 60, 144}) {
+        for (const int setOff : {190, 215, 240}) {
+            SCOPED_TRACE(fmt::format("{} fps, off at {}", fps, setOff));
+            Restart({.fps = fps});
+            LoadScene(
+                "objects: [{template: Level}, {template: WalkerYard.Ground}, {template: StartPoint, at: [70, 124]}, "
+                "{template: Crawlaggar, name: Foe, at: [160, 80], edit: {Right: {at: [400, 0]}}, "
+                "set: {JX_Patrol: {Nodes: [Right]}, JX_LogicCrawlaggar: {chaseRangeFrontWhenWalking: 1}}}]");
+            Play(fmt::format(
+                "until ready\n until Foe.x > {}\n down right\n until Zezo is Die within 5\n expect Foe.x < 370",
+                setOff));
+        }
+    }
+}
+
 TEST_F(EnemiesTest, AShyphonithSkidsWhereItWouldTurnOnIce) {
     Load(
         "{template: Shyphonith, name: Foe, at: [760, 80]}, "

@@ -26,8 +26,9 @@ bool JX_Physics::HasCollidedWithObject(Ref<JX_Physics> other) const {
 
 void JX_Physics::AddCollisionWithObject(Direction side, Ref<JX_Physics> other) {
     RecordCollisionWithObject(side, other);
-    // A body at rest looks for no contacts, so it must be told of this one.
-    if (other && !other->HasToCheckCollisions()) other->RecordCollisionWithObject(Opposite(side), this);
+    // Both bodies are told, since the other may not find the contact from its side: a body at rest looks for none, and
+    // one that is caught up from behind has gone on by a step that a slow screen makes longer than the margin.
+    if (other && !other->HasCollidedWithObject(this)) other->RecordCollisionWithObject(Opposite(side), this);
 }
 
 void JX_Physics::RecordCollisionWithObject(Direction side, Ref<JX_Physics> other) {

@@ -166,6 +166,8 @@ void JX_PhysicsManager::FindContacts(JX_Physics& body) {
         // Few pairs touch, so the geometry is asked before the table.
         const std::optional<Direction> side = box.FindContact(SweptBox(other), objectCollisionMargin);
         if (!side || other.enabledThisFrame || !CanMeet(body, other)) return;
+        // A pair that the other body found first is already on this one's record.
+        if (body.HasCollidedWithObject(&other)) return;
         if (side == Direction::Floor && body.disableCollisionsFromFloor) return;
         if (side == Direction::Roof && other.disableCollisionsFromFloor) return;
         body.AddCollisionWithObject(*side, &other);
@@ -183,7 +185,6 @@ void JX_PhysicsManager::CheckCollisionsForNewEnabledObject(Ref<JX_Physics> body)
         if (newcomer.IsTrigger() || !Overlap(newcomer, other) || !CanMeet(newcomer, other)) return;
         const Direction side = newcomer.GetPosition().x <= other.GetPosition().x ? Direction::Right : Direction::Left;
         other.AddCollisionWithObject(Opposite(side), body);
-        newcomer.AddCollisionWithObject(side, &other);
     });
     newcomer.enabledThisFrame = true;
 }

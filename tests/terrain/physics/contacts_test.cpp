@@ -22,6 +22,31 @@ TEST_P(Contacts, ACharacterPushesARowOfBoxesUntilAWallStopsThem) {
     }
 }
 
+// However far a step carries the pair, the one that is caught up must feel the touch as the one that catches it does:
+// a walker that bites what runs into its back depends on it.
+TEST_P(Contacts, BothBodiesFeelACatchFromBehind) {
+    Build(Floor());
+    for (const MoveDirection direction : {MoveDirection::Right, MoveDirection::Left}) {
+        const float sign = MovementDirectionToFloat(direction);
+        const Direction ahead = sign > 0 ? Direction::Right : Direction::Left;
+        const auto catcher = AddCharacter({-150 * sign, kFloor});
+        const auto leader = AddCharacter({-100 * sign, kFloor});
+        leader->maxVelocityDefault.x = 70;
+        int touches = 0;
+        Run(3, [&] {
+            const bool caught = catcher->IsCollisionWithObject(ahead, leader);
+            ASSERT_EQ(leader->IsCollisionWithObject(Opposite(ahead), catcher), caught) << touches;
+            touches += caught;
+            leader->SetNextMovement(direction);
+            catcher->SetNextMovement(direction);
+        });
+        EXPECT_GT(touches, 0);
+        EXPECT_NEAR((Feet(leader).x - Feet(catcher).x) * sign, 32, 0.5f);
+        leader->Disable();
+        catcher->Disable();
+    }
+}
+
 TEST_P(Contacts, PushingABoxIntoAGreenWallBouncesThePusher) {
     Build(Room());
     const auto pusher = AddCharacter({kRoomCenter, kFloor});
@@ -136,18 +161,18 @@ TEST_P(Contacts, BodiesPooledBeforeTheLevelBeganStillCollide) {
 
 TEST_P(Contacts, PushingALoopOfContactsEnds) {
     Build(Floor());
-    const auto pusher = AddCharacter({0, kFloor});
+    const auto pusher = AddCharacter({120, kFloor});
     const auto first = AddBox({60, kFloor});
     const auto second = AddBox({60, kFloor});
-    Walk(pusher, MoveDirection::Right, 0.2f);
+    Walk(pusher, MoveDirection::Left, 0.2f);
 
-    // Bodies that appear on one spot each take the other to be on their right.
+    // Bodies that appear on one spot each take the other to be on their left.
     JX_PhysicsManager::Instance->CheckCollisionsForNewEnabledObject(first);
     JX_PhysicsManager::Instance->CheckCollisionsForNewEnabledObject(second);
-    ASSERT_TRUE(first->IsCollisionWithObject(Direction::Right, second));
-    ASSERT_TRUE(second->IsCollisionWithObject(Direction::Right, first));
-    pusher->AddCollisionWithObject(Direction::Right, first);
-    EXPECT_GT(first->GetVelocity().x, 0);
+    ASSERT_TRUE(first->IsCollisionWithObject(Direction::Left, second));
+    ASSERT_TRUE(second->IsCollisionWithObject(Direction::Left, first));
+    pusher->AddCollisionWithObject(Direction::Left, first);
+    EXPECT_LT(first->GetVelocity().x, 0);
 }
 
 TEST_P(Contacts, FarBodiesSleepUntilTheyAreNear) {
