@@ -1,5 +1,6 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <webp/encode.h>
 
 #include "platform/graphics/sdl_media_decoder.h"
 #include "platform/graphics/sdl_surface.h"
@@ -26,7 +27,40 @@ engine::Image Sample() {
     return image;
 }
 
+/// Top row first, as the format keeps them.
+std::string LosslessWebpOf(const engine::Image& image) {
+    std::vector<engine::Pixel> rows;
+    for (int y = image.height - 1; y >= 0; --y) {
+        rows.insert(rows.end(), &image.At(0, y), &image.At(0, y) + image.width);
+    }
+    std::uint8_t* output = nullptr;
+    const std::size_t size =
+        WebPEncodeLosslessRGBA(reinterpret_cast<const std::uint8_t*>(rows.data()), image.width, image.height,
+                               image.width * static_cast<int>(sizeof(engine::Pixel)), &output);
+    std::string bytes(reinterpret_cast<const char*>(output), size);
+    WebPFree(output);
+    return bytes;
+}
+
 const platform::SdlMediaDecoder decoder;
+
+TEST(MediaDecoder, ReadsALargeWebpBottomRowFirst) {
+    // Several megabytes, as the largest sprite pages are, and opaque, since a clear pixel's colour need not survive.
+    engine::Image large(1200, 1000);
+    for (int y = 0; y < large.height; ++y) {
+        for (int x = 0; x < large.width; ++x) {
+            large.At(x, y) = {std::uint8_t(x), std::uint8_t(y), std::uint8_t(x / 5 + y / 7), 255};
+        }
+    }
+    const std::string webp = LosslessWebpOf(large);
+    ASSERT_FALSE(webp.empty());
+    EXPECT_EQ(decoder.MeasureImage(webp), (engine::Resolution{1200, 1000}));
+    const auto image = decoder.DecodeImage(webp);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->width, 1200);
+    EXPECT_EQ(image->height, 1000);
+    EXPECT_TRUE(image->pixels == large.pixels);
+}
 
 TEST(MediaDecoder, ReadsAPngAsItWasWritten) {
     const std::string png = PngOf(Sample());

@@ -6,6 +6,7 @@
 
 #include <SDL_image.h>
 #include <fmt/core.h>
+#include <sys/mman.h>
 #include <webp/decode.h>
 
 #include "platform/graphics/sdl_surface.h"
@@ -41,6 +42,23 @@ std::optional<engine::Resolution> MeasurePng(std::string_view bytes) {
     return engine::Resolution{static_cast<int>(width), static_cast<int>(height)};
 }
 
+/// Pixels for a picture to be decoded into. Faulting in a large picture's memory a small page at a time costs about a
+/// fifth of its decoding, which a first frame waits for, so its whole huge pages are asked for as such.
+engine::Image BlankImage(int width, int height) {
+    constexpr std::uintptr_t kHugePageBytes = std::uintptr_t{2} << 20;
+    const std::size_t count = static_cast<std::size_t>(width) * height;
+    engine::Image image;
+    image.width = width;
+    image.height = height;
+    image.pixels.reserve(count);
+    const auto start = reinterpret_cast<std::uintptr_t>(image.pixels.data());
+    const std::uintptr_t first = (start + kHugePageBytes - 1) & ~(kHugePageBytes - 1);
+    const std::uintptr_t last = (start + count * sizeof(engine::Pixel)) & ~(kHugePageBytes - 1);
+    if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+    image.pixels.resize(count);
+    return image;
+}
+
 /// Everything baked is WebP. Decoding it straight into the image, bottom row first, saves the copies through a surface.
 std::optional<engine::Image> DecodeWebp(std::string_view bytes) {
     const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
@@ -49,7 +67,7 @@ std::optional<engine::Image> DecodeWebp(std::string_view bytes) {
         config.input.has_animation) {
         return std::nullopt;
     }
-    engine::Image image(config.input.width, config.input.height);
+    engine::Image image = BlankImage(config.input.width, config.input.height);
     config.options.flip = 1;
     // Filtering beside the decoding takes up to half off the time of a large picture, which a first frame waits for.
     config.options.use_threads = 1;
