@@ -4,6 +4,7 @@
 #include "framework/camera/game_camera.h"
 #include "framework/camera/screen_manager.h"
 #include "framework/graphics/graphics_sprite.h"
+#include "framework/quad.h"
 #include "framework/world/game_world_manager.h"
 #include "level/node.h"
 #include "terrain/paint/brush_manager.h"
@@ -30,7 +31,8 @@ void JX_LogicBackgorund::Describe(engine::Schema<JX_LogicBackgorund>& schema) {
     schema.Extends<JX_Logic>()
         .Field("color", &JX_LogicBackgorund::color)
         .Field("zPosition", &JX_LogicBackgorund::zPosition)
-        .Field("removingPaintingsRadium", &JX_LogicBackgorund::removingPaintingsRadium);
+        .Field("removingPaintingsRadium", &JX_LogicBackgorund::removingPaintingsRadium)
+        .Field("reach", &JX_LogicBackgorund::reach);
 }
 
 void JX_LogicBackgorund::Initialize() {
@@ -92,16 +94,18 @@ void JX_LogicBackgorund::AddRemovingQuad(Vec2 position, TerrainColor quadColor) 
 }
 
 void JX_LogicBackgorund::SwallowPaintInRoom() {
+    const JX_Quad aroundMouth(removePaintNode->Position(), 2 * reach, 2 * reach);
     JX_PhysicsManager::Instance->RemovePaintingsInsideQuad(
-        RemovePaintingsMode::GraphicsAndPhysics, screen->quadWithAddedSides,
-        /*usePainting=*/true, /*brushSizeMargin=*/true, /*radiumToUseInsteadQuad=*/-1, this,
+        RemovePaintingsMode::GraphicsAndPhysics, reach > 0 ? aroundMouth : screen->quadWithAddedSides,
+        /*usePainting=*/true, /*brushSizeMargin=*/true, /*radiumToUseInsteadQuad=*/reach > 0 ? reach : -1, this,
         /*createParticleWhenRemovingQuad=*/false,
         /*removeOnlyOneColor=*/true, color);
 }
 
 bool JX_LogicBackgorund::Takes(TerrainColor paintingColor, const JX_Quad& paintQuad) const {
-    return currentState != Disactivated && paintingColor == color &&
-           (IsInItsRoom(paintQuad) || IsWithinReach(paintQuad));
+    if (currentState == Disactivated || paintingColor != color) return false;
+    if (reach > 0) return glm::distance(Vec2(paintQuad.GetCenterPosition()), Vec2(removePaintNode->Position())) < reach;
+    return IsInItsRoom(paintQuad) || IsWithinReach(paintQuad);
 }
 
 bool JX_LogicBackgorund::IsInItsRoom(const JX_Quad& paintQuad) const {

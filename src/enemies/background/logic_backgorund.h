@@ -33,6 +33,7 @@ private:
     TerrainColor color = TerrainColor::Blue;
     float zPosition = -4.5f;
     float removingPaintingsRadium = 5;  // from the mouth, where paint vanishes
+    float reach = 0;                    // from the mouth, where it drinks; 0 is its whole room
 
     Ref<Object> removePaintNode;
     Ref<JX_GraphicsSprite> sprite;
