@@ -11,6 +11,7 @@
 #include "services/audio/audio_manager.h"
 #include "services/profiles/extras_unviewed_art_gallery_events.h"
 #include "services/profiles/unlocked_art_gallery.h"
+#include "support/easel.h"
 #include "support/game_test.h"
 #include "terrain/physics/physics_character.h"
 
@@ -208,6 +209,30 @@ TEST_F(EnemiesTest, CheckersAnswerOnlyToTheirOwnKind) {
     Play("until Foe.x < 300\n until Foe.x > 370 within 2");
     Foe()->physicsComponent->Owner().SetName("Coconut");
     Play("until Foe is DieUnmorphed within 4");
+}
+
+TEST_F(EnemiesTest, ATargetThatAsksForBouncesSparesANutThatOnlyPassesThrough) {
+    // The nut bounces twice along the moss, passes into the target and comes to rest bouncing there; moss that stops
+    // short lets it pass in on its last arc and break where it lands.
+    struct Case {
+        float mossEnd;
+        int bouncesToKill;
+        bool kills;
+    };
+    for (const auto [mossEnd, bouncesToKill, kills] : {Case{305, 0, true}, Case{305, 2, false}, Case{390, 2, true}}) {
+        SCOPED_TRACE(fmt::format("moss to {}, {} bounces", mossEnd, bouncesToKill));
+        Load(fmt::format(
+            "{{template: CoconutCannon, at: [160, 178], set: {{JX_CocoRain: {{cocosLaunchPower: 200, timeBetweenCocos: "
+            "4, coconutStartDisplacement: [12, -26]}}}}, edit: {{Barrel: {{rotation: 70}}}}}}, "
+            "{{template: Crawlaggar, name: Foe, at: [700, 80], set: {{JX_Patrol: {{Nodes: []}}}}}}, "
+            "{{template: CoconutTarget, at: [380, 130], set: {{JX_PhysicsTrigger: {{physicsWidth: 140, physicsHeight: "
+            "80}}, JX_Level3_4_Checker: {{CheckToKill: [Foe], bouncesToKill: {}}}}}}}",
+            bouncesToKill));
+        Easel::FindAllInks();
+        Easel::Stroke(TerrainColor::Green, {{150, 82}, {mossEnd, 82}});
+        Play("until Coconut is Attack within 6\nwait 3");
+        EXPECT_EQ(Foe()->GetCurrentState() != Idle && Foe()->GetCurrentState() != Walk, kills);
+    }
 }
 
 TEST_F(EnemiesTest, ScriptedTriggersUnlockPicturesAndGiveBackTheSong) {
