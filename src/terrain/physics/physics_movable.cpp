@@ -93,10 +93,13 @@ void JX_PhysicsMovable::Move() {
     if (modifiers.y < 0 || velocityModifier.y < 0) StopBouncing();
     if (IsStickedNotFloor()) lastAppliedVelocity = velocity = {};
 
-    Vec3 movement = lastAppliedVelocity * engine::DeltaTime();
-    if (skipFrames > 0) {
-        --skipFrames;
-        movement = {0, movement.y, 0};
+    const float seconds = engine::DeltaTime();
+    Vec3 movement = lastAppliedVelocity * seconds;
+    if (uprightSeconds > 0 && seconds > 0) {
+        // Counted in time, not in steps: a cannon's nut would otherwise lose more of its flight on a slower screen.
+        const float sideways = 1 - std::min(uprightSeconds, seconds) / seconds;
+        uprightSeconds = std::max(uprightSeconds - seconds, 0.0f);
+        movement = {movement.x * sideways, movement.y, 0};
     }
     SetPosition(GetPosition() + movement);
 }

@@ -167,7 +167,7 @@ private:
     float slidingAcceleration = 1000;
     Vec3 accelerationGravity;
     std::map<int, Vec3> accelerationModifiers;
-    int skipFrames = 4;  // a new body only moves vertically at first
+    float uprightSeconds = 4.0f / 60;  // a new body only moves vertically at first: four frames at sixty a second
 
     Ref<JX_Terrain> lastTerrain;
     Vec2 lastTerrainPixel;
