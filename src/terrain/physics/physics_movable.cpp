@@ -95,10 +95,11 @@ void JX_PhysicsMovable::Move() {
 
     const float seconds = engine::DeltaTime();
     Vec3 movement = lastAppliedVelocity * seconds;
-    if (uprightSeconds > 0 && seconds > 0) {
-        // Counted in time, not in steps: a cannon's nut would otherwise lose more of its flight on a slower screen.
-        const float sideways = 1 - std::min(uprightSeconds, seconds) / seconds;
-        uprightSeconds = std::max(uprightSeconds - seconds, 0.0f);
+    // Counted in time, not in steps: a cannon's nut would otherwise lose more of its flight on a slower screen.
+    const float upright = skipFrames * kStepOffSeconds - uprightSeconds;
+    if (upright > 0 && seconds > 0) {
+        const float sideways = 1 - std::min(upright, seconds) / seconds;
+        uprightSeconds += std::min(upright, seconds);
         movement = {movement.x * sideways, movement.y, 0};
     }
     SetPosition(GetPosition() + movement);
