@@ -23,4 +23,6 @@ private:
 
     Ref<JX_Physics> phys;
     Vec3 InitPos;
+    float secondsOpen = 0;     // since all its triggers were found active
+    float secondsSinking = 0;  // of that time, what the head has already travelled for
 };

@@ -167,7 +167,8 @@ private:
     float slidingAcceleration = 1000;
     Vec3 accelerationGravity;
     std::map<int, Vec3> accelerationModifiers;
-    int skipFrames = 4;  // a new body only moves vertically at first
+    int skipFrames = 4;        // a new body only moves vertically at first, for this many frames at sixty a second
+    float uprightSeconds = 0;  // of that start, what has passed
 
     Ref<JX_Terrain> lastTerrain;
     Vec2 lastTerrainPixel;

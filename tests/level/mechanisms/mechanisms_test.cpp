@@ -3,6 +3,7 @@
 #include "engine/graphics/collision_shape.h"
 #include "engine/graphics/drawing/batcher.h"
 #include "engine/graphics/renderer.h"
+#include "framework/logic/logic_trigger.h"
 #include "framework/messages.h"
 #include "framework/world/game_world_manager.h"
 #include "level/energy/energy_reciever.h"
@@ -77,6 +78,31 @@ TEST_F(MechanismsTest, MechanismsWorkWithoutAStopOrACapAndAtTheEdgeOfTheGround) 
   - {template: Door, at: [320, 80], edit: {Ray: {remove: [Cap]}}}
   - {template: PistonTrap, name: Trap, at: [5, 250], set: {JX_PistonTrap: {horizontal: true}}})");
     Play("until Piston.y < 149 within 3\nuntil Piston.y > 187 within 3\nexpect Door is Activated");
+}
+
+// A box that clears the stone of a plate on one screen must not be crushed under it on another.
+TEST_F(MechanismsTest, AStoneFallsAsSoonAfterItsPlateIsPressedAtAnyFrameRate) {
+    for (const int fps : {30, 60, 144}) {
+        SCOPED_TRACE(fmt::format("{} fps", fps));
+        Restart();
+        Game().SetFps(fps);
+        Start(R"(
+  - {template: Button, name: Plate, at: [200, 80]}
+  - {template: PistonTrap, name: Stone, at: [400, 80], set: {JX_PistonTrap: {triggers: [Plate]}}})");
+        const auto plate = Get<JX_LogicTrigger>("Plate");
+        const auto head = Get<JX_Physics>("Stone");
+        const float top = head->GetPosition().y;
+        Play("down right");
+        for (int frame = 0; frame < 600 && !plate->IsActivated(); ++frame) Step();
+        ASSERT_TRUE(plate->IsActivated());
+
+        // The physics next sees the head a step after this one: a third of a second after the press, 20 units a
+        // second from three sixtieths of a second on.
+        const float frame = Game().FrameSeconds();
+        const int steps = engine::RoundToInt(1 / (3 * frame)) - 1;
+        Step(steps);
+        EXPECT_NEAR(top - head->GetPosition().y, 20 * (1.0f / 3 - 3.0f / 60), 0.05f);
+    }
 }
 
 TEST_F(MechanismsTest, AMagnetLetsGoOfABodyThatSticksAsItLeaves) {
