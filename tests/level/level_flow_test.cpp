@@ -112,6 +112,31 @@ TEST_F(LevelFlowTest, AWipeKeepsItsPaceAndItsLengthAtAnyFrameRateAndInAWideWindo
     }
 }
 
+// A stroke laid in the wipe's last frame goes with the rest, its look and its grip together.
+TEST_F(LevelFlowTest, AStrokeLaidAsAWipeClosesIsTakenWhole) {
+    for (const int fps : {30, 60, 144}) {
+        SCOPED_TRACE(fmt::format("{} fps", fps));
+        int frames = 0;
+        for (const bool laid : {false, true}) {
+            Restart({.fps = fps});
+            Begin(kCheckPoint);
+            Easel::FindAllInks();
+            Play("down right\nuntil CheckPoint is RemoveAllPainting\nup right");
+            const Ref<JX_LogicCheckPoint> checkPoint = Get<JX_LogicCheckPoint>("CheckPoint");
+            if (!laid) {
+                for (; checkPoint->GetCurrentState() == LogicState::RemoveAllPainting; ++frames) Step();
+                continue;
+            }
+            Step(frames - 1);
+            PaintFloor(Green, 300, 440);
+            Step();
+            ASSERT_EQ(checkPoint->GetCurrentState(), LogicState::Restoring);
+            EXPECT_EQ(FloorAt(400), Black);
+            EXPECT_FALSE(JX_PhysicsManager::Instance->HasPaintingInsideRadium({400, kFloorY, 0}, 60));
+        }
+    }
+}
+
 // The curtain lifts while the Zezo is still arriving. Input waits for it, so the first press that the game takes acts;
 // a focus lost meanwhile must still leave the pause menu its input.
 TEST_F(LevelFlowTest, AfterAReturnToACheckPointTheFirstPressTakenActs) {

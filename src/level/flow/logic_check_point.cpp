@@ -282,6 +282,8 @@ bool JX_LogicCheckPoint::CanPaintQuadWhenRemovingAllPaintings(const JX_Quad& pai
 }
 
 void JX_LogicCheckPoint::EndWipe() {
+    // A stroke laid since the last beat would otherwise lose its look below and keep its grip.
+    if (SweepBeat()) terrainPainter->ApplyChanges();
     JX_PhysicsManager::Instance->DeleteAllPaintingObjects(false);
     JX_PhysicsManager::Instance->RepaintAllAutoPaints();
     World().EndCheckPointEffect(Owner().InstanceId());
