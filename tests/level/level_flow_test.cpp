@@ -78,6 +78,65 @@ TEST_F(LevelFlowTest, AWipeConfinesPaintingOnlyUntilAResetOrALevelChangeCutsItSh
     }
 }
 
+// The wipe drinks the paint in sight nearest first at one pace, and closes as soon, at any frame rate and in a window
+// that shows paint two rooms away; the ink it drank flies home afterwards without holding up the next stroke.
+TEST_F(LevelFlowTest, AWipeKeepsItsPaceAndItsLengthAtAnyFrameRateAndInAWideWindow) {
+    for (const int fps : {30, 60, 144}) {
+        for (const engine::Resolution size : {engine::Resolution{1024, 768}, engine::Resolution{2592, 1080}}) {
+            SCOPED_TRACE(fmt::format("{} fps, {}x{}", fps, size.width, size.height));
+            Restart({.fps = fps, .size = size});
+            Begin(kCheckPoint);
+            Easel::FindAllInks();
+            PaintFloor(Blue, 300, 640);
+            Play("down right\nuntil CheckPoint is RemoveAllPainting\nup right");
+            const Ref<JX_LogicCheckPoint> checkPoint = Get<JX_LogicCheckPoint>("CheckPoint");
+            float seconds = Game().FrameSeconds();
+            const auto runWhile = [&](auto&& going) {
+                for (; going() && seconds < 3; seconds += Game().FrameSeconds()) Step();
+            };
+
+            // Five beats of a sixtieth of a second: bands of 25 units, beginning at the first paint within 200.
+            runWhile([&] { return seconds < 0.075f; });
+            EXPECT_EQ(FloorAt(330), Black);
+            if (size.width > 2000) {
+                EXPECT_EQ(FloorAt(600), Blue);
+            }
+            runWhile([&] { return checkPoint->GetCurrentState() == LogicState::RemoveAllPainting; });
+            EXPECT_NEAR(seconds, 0.52f, 0.05f);
+            EXPECT_EQ(FloorAt(600), Black);
+
+            PaintFloor(Green, 300, 440);
+            Step(3);
+            EXPECT_EQ(FloorAt(400), Green);
+        }
+    }
+}
+
+// A stroke laid in the wipe's last frame goes with the rest, its look and its grip together.
+TEST_F(LevelFlowTest, AStrokeLaidAsAWipeClosesIsTakenWhole) {
+    for (const int fps : {30, 60, 144}) {
+        SCOPED_TRACE(fmt::format("{} fps", fps));
+        int frames = 0;
+        for (const bool laid : {false, true}) {
+            Restart({.fps = fps});
+            Begin(kCheckPoint);
+            Easel::FindAllInks();
+            Play("down right\nuntil CheckPoint is RemoveAllPainting\nup right");
+            const Ref<JX_LogicCheckPoint> checkPoint = Get<JX_LogicCheckPoint>("CheckPoint");
+            if (!laid) {
+                for (; checkPoint->GetCurrentState() == LogicState::RemoveAllPainting; ++frames) Step();
+                continue;
+            }
+            Step(frames - 1);
+            PaintFloor(Green, 300, 440);
+            Step();
+            ASSERT_EQ(checkPoint->GetCurrentState(), LogicState::Restoring);
+            EXPECT_EQ(FloorAt(400), Black);
+            EXPECT_FALSE(JX_PhysicsManager::Instance->HasPaintingInsideRadium({400, kFloorY, 0}, 60));
+        }
+    }
+}
+
 // The curtain lifts while the Zezo is still arriving. Input waits for it, so the first press that the game takes acts;
 // a focus lost meanwhile must still leave the pause menu its input.
 TEST_F(LevelFlowTest, AfterAReturnToACheckPointTheFirstPressTakenActs) {

@@ -1,5 +1,7 @@
 #include "level/flow/logic_check_point.h"
 
+#include <cmath>
+
 #include "engine/graphics/renderer.h"
 #include "framework/camera/screen_manager.h"
 #include "framework/graphics/animated_uv.h"
@@ -18,6 +20,8 @@ namespace {
 // The zones' paint needs this long to come back, and a body stuck to it must not notice the gap.
 constexpr int kFramesBeforeBrownUpdates = 2;
 constexpr float kNoRadius = -1;
+// The sweep drinks one band of paint per beat, the frame that its pace was set at, whatever the frame rate.
+constexpr float kSweepBeatSeconds = 1.0f / 60;
 
 JX_GameWorldManager& World() {
     return *JX_GameWorldManager::Instance;
@@ -85,9 +89,10 @@ void JX_LogicCheckPoint::Initialize() {
         initialState = LogicState::Hide;
     }
 
+    // Kept through the paint's deletion at the end of the wipe: what it drank still flies home afterwards.
     terrainPainter = GetComponent<JX_TerrainPainter>();
     terrainPainter->InitializeTerrainPainter(JX_BrushManager::Instance->removingSpeed,
-                                             JX_BrushManager::Instance->removingDistance);
+                                             JX_BrushManager::Instance->removingDistance, true);
     JX_LogicZezoTrigger::Initialize();
 }
 
@@ -119,6 +124,7 @@ LogicState JX_LogicCheckPoint::UpdateState() {
         case Flash: return MoveRing() ? RemoveAllPainting : Flash;
         case RemoveAllPainting: return UpdateWipe() ? Restoring : RemoveAllPainting;
         case Restoring: return UpdateRestoring() ? Disactivated : Restoring;
+        case Disactivated: terrainPainter->UpdatePaintings(); return Disactivated;
         default: return currentState;
     }
 }
@@ -190,6 +196,8 @@ void JX_LogicCheckPoint::StartWipe() {
     targetFugunasScale = removingPaintingsFugunasScaleMin;
     currentRemovingEffectDistance = startingRemovingEffectDistance;
     currentNumberOfRemovingQuadsAddedPerFrame = maxNumberOfRemovingQuadsAddedPerFrame;
+    sweepSeconds = 0;
+    sweepBeats = 0;
 
     // What is out of sight needs no show.
     JX_PhysicsManager::Instance->RemovePaintingsOutsideQuad(RemovePaintingsMode::GraphicsAndPhysics,
@@ -199,14 +207,15 @@ void JX_LogicCheckPoint::StartWipe() {
 
 bool JX_LogicCheckPoint::UpdateWipe() {
     const bool closed = MoveInsider() && stars->IsAnimationDone();
-    RemoveNearestPaint();
-
-    // A flood of paint is drawn ever more thinly, so that it does not swamp the frame.
-    int& budget = currentNumberOfRemovingQuadsAddedPerFrame;
-    budget = engine::Clamp(removingQuadsAddedThisFrame == budget ? budget - 1 : budget + 1, 1,
-                           maxNumberOfRemovingQuadsAddedPerFrame);
+    // The first frame always has a beat, and a beat is due at the start of every later one.
+    sweepSeconds += engine::DeltaTime();
+    bool drawn = false;
+    while (sweepBeats < std::ceil(sweepSeconds / kSweepBeatSeconds - 1e-3f)) {
+        ++sweepBeats;
+        drawn = SweepBeat() || drawn;
+    }
     World().UpdateCheckPointEffect();
-    if (removingQuadsAddedThisFrame > 0) terrainPainter->ApplyChanges();
+    if (drawn) terrainPainter->ApplyChanges();
     terrainPainter->UpdatePaintings();
 
     if (MoveRing()) {
@@ -214,7 +223,19 @@ bool JX_LogicCheckPoint::UpdateWipe() {
         targetFugunasScale = targetFugunasScale == removingPaintingsFugunasScaleMax ? removingPaintingsFugunasScaleMin
                                                                                     : removingPaintingsFugunasScaleMax;
     }
-    return closed && currentRemovingEffectDistance >= removingEffectDistance && terrainPainter->IsEmpty();
+    // What it drank flies on afterwards: the ink's way home is longer in a wider window, and the player's paint
+    // must not wait for it.
+    return closed && currentRemovingEffectDistance >= removingEffectDistance;
+}
+
+bool JX_LogicCheckPoint::SweepBeat() {
+    removingQuadsAddedThisFrame = 0;
+    RemoveNearestPaint();
+    // A flood of paint is drawn ever more thinly, so that it does not swamp the frame.
+    int& budget = currentNumberOfRemovingQuadsAddedPerFrame;
+    budget = engine::Clamp(removingQuadsAddedThisFrame == budget ? budget - 1 : budget + 1, 1,
+                           maxNumberOfRemovingQuadsAddedPerFrame);
+    return removingQuadsAddedThisFrame > 0;
 }
 
 void JX_LogicCheckPoint::RemoveNearestPaint() {
@@ -225,7 +246,7 @@ void JX_LogicCheckPoint::RemoveNearestPaint() {
         reach = removingEffectDistance;
         return;
     }
-    widen(removingEffectQuadGrowthSpeed * engine::DeltaTime());
+    widen(removingEffectQuadGrowthSpeed * kSweepBeatSeconds);
     while (!RemovePaints(RemovePaintingsMode::Graphics, 2 * reach)) {
         if (reach >= removingEffectDistance) return;
         widen(removingEffectIncrWhenPaintingsNotFound);
@@ -261,6 +282,8 @@ bool JX_LogicCheckPoint::CanPaintQuadWhenRemovingAllPaintings(const JX_Quad& pai
 }
 
 void JX_LogicCheckPoint::EndWipe() {
+    // A stroke laid since the last beat would otherwise lose its look below and keep its grip.
+    if (SweepBeat()) terrainPainter->ApplyChanges();
     JX_PhysicsManager::Instance->DeleteAllPaintingObjects(false);
     JX_PhysicsManager::Instance->RepaintAllAutoPaints();
     World().EndCheckPointEffect(Owner().InstanceId());
@@ -282,6 +305,7 @@ void JX_LogicCheckPoint::AbandonWipe() {
 }
 
 bool JX_LogicCheckPoint::UpdateRestoring() {
+    terrainPainter->UpdatePaintings();
     if (stars->IsAnimationDone()) stars->SetAnimation("Idle");
     const bool insiderArrived = MoveInsider();
     const bool ringArrived = MoveRing();

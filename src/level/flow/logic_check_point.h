@@ -40,6 +40,7 @@ private:
     void StartFlash();
     void StartWipe();
     bool UpdateWipe();
+    bool SweepBeat();
     void RemoveNearestPaint();
     bool RemovePaints(RemovePaintingsMode mode, float quadSize);
     JX_Quad WipeSquare(float side) const;
@@ -89,4 +90,6 @@ private:
     int currentNumberOfRemovingQuadsAddedPerFrame = 0;
     int removingQuadsAddedThisFrame = 0;
     int framesSinceStartCheckpointRestoring = 0;
+    float sweepSeconds = 0;
+    int sweepBeats = 0;
 };
