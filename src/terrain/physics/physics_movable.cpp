@@ -94,6 +94,8 @@ void JX_PhysicsMovable::Move() {
     if (IsStickedNotFloor()) lastAppliedVelocity = velocity = {};
 
     Vec3 movement = lastAppliedVelocity * engine::DeltaTime();
+    if (!isStickedFloor && !IsStickedNotFloor()) movement += lateModifierMovement;
+    lateModifierMovement = {};
     if (skipFrames > 0) {
         --skipFrames;
         movement = {0, movement.y, 0};
