@@ -1,5 +1,6 @@
 #include "level/flow/logic_check_point.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/graphics/renderer.h"
@@ -89,10 +90,9 @@ void JX_LogicCheckPoint::Initialize() {
         initialState = LogicState::Hide;
     }
 
-    // Kept through the paint's deletion at the end of the wipe: what it drank still flies home afterwards.
     terrainPainter = GetComponent<JX_TerrainPainter>();
     terrainPainter->InitializeTerrainPainter(JX_BrushManager::Instance->removingSpeed,
-                                             JX_BrushManager::Instance->removingDistance, true);
+                                             JX_BrushManager::Instance->removingDistance);
     JX_LogicZezoTrigger::Initialize();
 }
 
@@ -124,7 +124,6 @@ LogicState JX_LogicCheckPoint::UpdateState() {
         case Flash: return MoveRing() ? RemoveAllPainting : Flash;
         case RemoveAllPainting: return UpdateWipe() ? Restoring : RemoveAllPainting;
         case Restoring: return UpdateRestoring() ? Disactivated : Restoring;
-        case Disactivated: terrainPainter->UpdatePaintings(); return Disactivated;
         default: return currentState;
     }
 }
@@ -207,10 +206,12 @@ void JX_LogicCheckPoint::StartWipe() {
 
 bool JX_LogicCheckPoint::UpdateWipe() {
     const bool closed = MoveInsider() && stars->IsAnimationDone();
-    // The first frame always has a beat, and a beat is due at the start of every later one.
+    // As many beats as are due by the nearest count, so that a frame at sixty a second has one beat however its time
+    // wavers; the first frame always has one.
     sweepSeconds += engine::DeltaTime();
+    const long due = std::max(1L, std::lround(sweepSeconds / kSweepBeatSeconds));
     bool drawn = false;
-    while (sweepBeats < std::ceil(sweepSeconds / kSweepBeatSeconds - 1e-3f)) {
+    while (sweepBeats < due) {
         ++sweepBeats;
         drawn = SweepBeat() || drawn;
     }
@@ -223,9 +224,7 @@ bool JX_LogicCheckPoint::UpdateWipe() {
         targetFugunasScale = targetFugunasScale == removingPaintingsFugunasScaleMax ? removingPaintingsFugunasScaleMin
                                                                                     : removingPaintingsFugunasScaleMax;
     }
-    // What it drank flies on afterwards: the ink's way home is longer in a wider window, and the player's paint
-    // must not wait for it.
-    return closed && currentRemovingEffectDistance >= removingEffectDistance;
+    return closed && currentRemovingEffectDistance >= removingEffectDistance && terrainPainter->IsEmpty();
 }
 
 bool JX_LogicCheckPoint::SweepBeat() {
@@ -305,7 +304,6 @@ void JX_LogicCheckPoint::AbandonWipe() {
 }
 
 bool JX_LogicCheckPoint::UpdateRestoring() {
-    terrainPainter->UpdatePaintings();
     if (stars->IsAnimationDone()) stars->SetAnimation("Idle");
     const bool insiderArrived = MoveInsider();
     const bool ringArrived = MoveRing();
