@@ -14,7 +14,6 @@
 #include "support/easel.h"
 #include "support/game_test.h"
 #include "terrain/physics/physics_character.h"
-#include "terrain/physics/physics_trigger.h"
 
 namespace {
 
@@ -120,47 +119,6 @@ TEST_F(EnemiesTest, ACrawlaggarBitesAZezoThatWalksIntoItsBackAtEveryFrameRate) {
             Play(fmt::format(
                 "until ready\n until Foe.x > {}\n down right\n until Zezo is Die within 5\n expect Foe.x < 370",
                 setOff));
-        }
-    }
-}
-
-// The wind is found on a body at the end of a step, and so pulled it from that step's end, up to a frame after it came
-// in; at 30 frames a second a leap over a mouth was dragged down less. A walk into a roof mouth's wind, from starts a
-// third of a 30th's walk apart, must lift the Zezo as far in the same time as the wind's pull says, on every screen.
-TEST_F(EnemiesTest, AVaccumoresWindPullsFromTheMomentABodyComesInAtEveryFrameRate) {
-    for (const int fps : {30, 60, 144}) {
-        for (const float start : {560.0f, 561.0f, 562.0f}) {
-            SCOPED_TRACE(fmt::format("{} fps, from {}", fps, start));
-            Restart({.fps = fps});
-            LoadScene(fmt::format(
-                "objects: [{{template: Level}}, {{template: Hollow.Ground}}, {{template: StartPoint, at: [{}, 80]}}, "
-                "{{template: VaccumoreOnRoof, name: Roof, at: [720, 250], set: {{JX_LogicVaccumore: {{pushForce: "
-                "200}}}}}}]",
-                start));
-            Play("until ready\n wait 0.5\n down right");
-            const JX_Physics& zezo = *World().GetZezo()->GetZezoPhysics();
-            const float reach = Get<JX_PhysicsTrigger>("Roof")->GetBottomLeftPosition().x - zezo.GetWidth() / 2;
-            std::vector<Vec3> track;  // x, y and time
-            while (track.empty() || track.back().z < 3) {
-                Step();
-                track.push_back({zezo.GetPosition().x, zezo.GetPosition().y, engine::GameTime()});
-            }
-            const auto at = [&](auto&& isPast, auto&& value) {
-                const auto after = std::ranges::find_if(track, isPast);
-                EXPECT_TRUE(after != track.begin() && after != track.end());
-                const Vec3 a = *(after - 1), b = *after;
-                return value(a, b);
-            };
-            // Where, and when, the box first touches the wind.
-            const Vec2 entry = at([&](Vec3 p) { return p.x >= reach; },
-                                  [&](Vec3 a, Vec3 b) {
-                                      const float share = (reach - a.x) / (b.x - a.x);
-                                      return Vec2(a.y + (b.y - a.y) * share, a.z + (b.z - a.z) * share);
-                                  });
-            const float then = entry.y + 0.25f;
-            const float height = at([&](Vec3 p) { return p.z >= then; },
-                                    [&](Vec3 a, Vec3 b) { return a.y + (b.y - a.y) * (then - a.z) / (b.z - a.z); });
-            EXPECT_NEAR(height - entry.x, 200 * 0.25f, 0.5f);
         }
     }
 }

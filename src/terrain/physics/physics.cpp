@@ -98,7 +98,6 @@ void JX_Physics::ResetMotion() {
     isMoving = isPushingSomething = disactivateGravityTemporarily = false;
     lastPosition = lastPositionOnTerrain = GetPosition();
     velocity = lastVelocity = lastVelocityTwoFramesAgo = velocityModifier = acceleration = lastMovement = {};
-    lateModifierMovement = {};
 }
 
 void JX_Physics::Enable() {

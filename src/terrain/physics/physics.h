@@ -64,9 +64,6 @@ public:
     void SetVelocityX(float x) { SetVelocity({x, velocity.y, velocity.z}); }
     void SetVelocityY(float y) { SetVelocity({velocity.x, y, velocity.z}); }
     void SetVelocityModifier(Vec3 value) { velocityModifier = value; }
-    /// A pull that began or ended within the last step, for the part of it that the step gave wrongly; the next
-    /// movement carries it, where the velocity modifier would apply.
-    void AddLateModifierMovement(Vec3 movement) { lateModifierMovement += movement; }
     void AddForce(Vec3 force) { velocity += force; }
     /// A launch is past the speed limit that SetVelocity holds to.
     void SetVelocityWithoutLimit(Vec3 value) { velocity = value; }
@@ -194,7 +191,6 @@ protected:
     Vec3 lastPosition;
     Vec3 acceleration;
     Vec3 velocityModifier;  // added to the velocity, beyond its limit
-    Vec3 lateModifierMovement;
 
     bool isGrounded = false;
     bool isOnTerrain = false;         // rather than on another body

@@ -95,8 +95,6 @@ void JX_PhysicsMovable::Move() {
 
     const float seconds = engine::DeltaTime();
     Vec3 movement = lastAppliedVelocity * seconds;
-    if (!isStickedFloor && !IsStickedNotFloor()) movement += lateModifierMovement;
-    lateModifierMovement = {};
     // Counted in time, not in steps: a cannon's nut would otherwise lose more of its flight on a slower screen.
     const float upright = skipFrames * kStepOffSeconds - uprightSeconds;
     if (upright > 0 && seconds > 0) {
