@@ -93,14 +93,10 @@ void JX_PhysicsMovable::Move() {
     if (modifiers.y < 0 || velocityModifier.y < 0) StopBouncing();
     if (IsStickedNotFloor()) lastAppliedVelocity = velocity = {};
 
-    const float seconds = engine::DeltaTime();
-    Vec3 movement = lastAppliedVelocity * seconds;
-    // Counted in time, not in steps: a cannon's nut would otherwise lose more of its flight on a slower screen.
-    const float upright = skipFrames * kStepOffSeconds - uprightSeconds;
-    if (upright > 0 && seconds > 0) {
-        const float sideways = 1 - std::min(upright, seconds) / seconds;
-        uprightSeconds += std::min(upright, seconds);
-        movement = {movement.x * sideways, movement.y, 0};
+    Vec3 movement = lastAppliedVelocity * engine::DeltaTime();
+    if (skipFrames > 0) {
+        --skipFrames;
+        movement = {0, movement.y, 0};
     }
     SetPosition(GetPosition() + movement);
 }

@@ -167,8 +167,7 @@ private:
     float slidingAcceleration = 1000;
     Vec3 accelerationGravity;
     std::map<int, Vec3> accelerationModifiers;
-    int skipFrames = 4;        // a new body only moves vertically at first, for this many frames at sixty a second
-    float uprightSeconds = 0;  // of that start, what has passed
+    int skipFrames = 4;  // a new body only moves vertically at first
 
     Ref<JX_Terrain> lastTerrain;
     Vec2 lastTerrainPixel;

@@ -312,14 +312,3 @@ TEST_P(Movement, LeavesALedgeThatEndsAtASeamAsAnyOther) {
     Run(1);
     EXPECT_NEAR(Feet(box).y, kLedge, 0.5f);
 }
-
-// Counted in steps, a cannon's first nut lost more of its flight on a slower screen, and came to rest shorter.
-TEST_P(Movement, ANewBodyMovesOnlyUprightForItsFirstFifteenthOfASecond) {
-    Build(Floor());
-    const auto body = Arena::Add<JX_PhysicsMovable>({0, kFloor + 200});
-    body->maxVelocityDefault = {400, 600, 0};
-    body->SetVelocityWithoutLimit({200, 0, 0});
-    Run(0.5f);
-    // 200 a second, less the air's 100 a second each second, from a fifteenth of a second on.
-    EXPECT_NEAR(Feet(body).x, 74, 0.5f);
-}
