@@ -6,6 +6,7 @@
 #include "framework/graphics/graphics_sprite.h"
 #include "framework/quad.h"
 #include "framework/world/game_world_manager.h"
+#include "level/flow/logic_check_point.h"
 #include "level/node.h"
 #include "terrain/paint/brush_manager.h"
 #include "terrain/paint/terrain_painter.h"
@@ -32,7 +33,8 @@ void JX_LogicBackgorund::Describe(engine::Schema<JX_LogicBackgorund>& schema) {
         .Field("color", &JX_LogicBackgorund::color)
         .Field("zPosition", &JX_LogicBackgorund::zPosition)
         .Field("removingPaintingsRadium", &JX_LogicBackgorund::removingPaintingsRadium)
-        .Field("reach", &JX_LogicBackgorund::reach);
+        .Field("reach", &JX_LogicBackgorund::reach)
+        .Field("untilCheckPoint", &JX_LogicBackgorund::untilCheckPoint);
 }
 
 void JX_LogicBackgorund::Initialize() {
@@ -55,7 +57,7 @@ void JX_LogicBackgorund::Reset() {
 LogicState JX_LogicBackgorund::UpdateState() {
     if (modifiedRemovingQuads) terrainPainter->ApplyChanges();
     terrainPainter->UpdatePaintings();
-    if (IsLeftBehind()) return Disactivated;
+    if (IsLeftBehind() || HasBeenSentAway()) return Disactivated;
 
     switch (currentState) {
         case Idle: return terrainPainter->IsEmpty() ? Idle : IdleToRemovePaintings;
@@ -70,6 +72,7 @@ LogicState JX_LogicBackgorund::UpdateState() {
 void JX_LogicBackgorund::ChangeState(LogicState state) {
     switch (state) {
         case Idle:
+            sprite->Enable();
             StopFx(kDrinkSound);
             sprite->SetAnimation("Idle");
             break;
@@ -82,7 +85,10 @@ void JX_LogicBackgorund::ChangeState(LogicState state) {
             StopFx(kDrinkSound, /*fadeOut=*/true);
             sprite->SetAnimation("RemovePaintingsToIdle");
             break;
-        case Disactivated: StopFx(kDrinkSound, /*fadeOut=*/true); break;
+        case Disactivated:
+            StopFx(kDrinkSound, /*fadeOut=*/true);
+            if (HasBeenSentAway()) sprite->Disable();
+            break;
         default: break;
     }
     JX_Logic::ChangeState(state);
@@ -94,6 +100,7 @@ void JX_LogicBackgorund::AddRemovingQuad(Vec2 position, TerrainColor quadColor) 
 }
 
 void JX_LogicBackgorund::SwallowPaintInRoom() {
+    if (HasBeenSentAway()) return;
     const JX_Quad aroundMouth(removePaintNode->Position(), 2 * reach, 2 * reach);
     JX_PhysicsManager::Instance->RemovePaintingsInsideQuad(
         RemovePaintingsMode::GraphicsAndPhysics, reach > 0 ? aroundMouth : screen->quadWithAddedSides,
@@ -103,7 +110,7 @@ void JX_LogicBackgorund::SwallowPaintInRoom() {
 }
 
 bool JX_LogicBackgorund::Takes(TerrainColor paintingColor, const JX_Quad& paintQuad) const {
-    if (currentState == Disactivated || paintingColor != color) return false;
+    if (currentState == Disactivated || HasBeenSentAway() || paintingColor != color) return false;
     if (reach > 0) return glm::distance(Vec2(paintQuad.GetCenterPosition()), Vec2(removePaintNode->Position())) < reach;
     return IsInItsRoom(paintQuad) || IsWithinReach(paintQuad);
 }
@@ -127,4 +134,10 @@ bool JX_LogicBackgorund::IsWithinReach(const JX_Quad& paintQuad) const {
 bool JX_LogicBackgorund::IsLeftBehind() const {
     return CameraFollowsVoid() &&
            removePaintNode->Position().x < JX_GameCamera::Instance->GetPosition().x - GameWidth() / 2;
+}
+
+// Paint laid before the wipe is over would be taken by it. A checkpoint once reached stays so through every respawn,
+// and the creature does not come back.
+bool JX_LogicBackgorund::HasBeenSentAway() const {
+    return untilCheckPoint && untilCheckPoint->HasWiped();
 }

@@ -3,12 +3,14 @@
 #include "framework/logic/logic.h"
 
 class JX_GraphicsSprite;
+class JX_LogicCheckPoint;
 class JX_Quad;
 class JX_Screen;
 class JX_TerrainPainter;
 
 /// A creature in a room's background that drinks all paint of one colour there. The paint flies to its mouth, the
-/// first `JX_Node` among its children.
+/// first `JX_Node` among its children. Given a checkpoint, it drinks only until that has been reached and its wipe
+/// is over, and then is gone.
 class JX_LogicBackgorund : public JX_Logic {
 public:
     static void Describe(engine::Schema<JX_LogicBackgorund>& schema);
@@ -29,11 +31,13 @@ private:
     bool IsInItsRoom(const JX_Quad& paintQuad) const;
     bool IsWithinReach(const JX_Quad& paintQuad) const;
     bool IsLeftBehind() const;
+    bool HasBeenSentAway() const;
 
     TerrainColor color = TerrainColor::Blue;
     float zPosition = -4.5f;
     float removingPaintingsRadium = 5;  // from the mouth, where paint vanishes
     float reach = 0;                    // from the mouth, where it drinks; 0 is its whole room
+    Ref<JX_LogicCheckPoint> untilCheckPoint;
 
     Ref<Object> removePaintNode;
     Ref<JX_GraphicsSprite> sprite;

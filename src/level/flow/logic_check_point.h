@@ -27,6 +27,8 @@ public:
     void AddRemovingQuad(Vec2 position, TerrainColor removingQuadColor) override;
 
     Vec3 GetRespawnPosition() const;
+    /// Whether it was reached and its wipe is over, so that paint laid now stays.
+    bool HasWiped() const { return currentState == LogicState::Restoring || currentState == LogicState::Disactivated; }
     void RespawnZezo();
     bool CanPaintQuadWhenRemovingAllPaintings(const JX_Quad& paintQuad) const;
 
