@@ -1,6 +1,7 @@
 #include "terrain/physics/physics_movable.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "framework/messages.h"
 #include "terrain/ground/terrain.h"
@@ -10,6 +11,16 @@ namespace {
 
 constexpr float kNominalFrameSeconds = 0.0166f;
 constexpr float kStepOffSeconds = 1.0f / 60;  // the frame that the levels were laid out at
+constexpr float kSameStepSeconds = 1e-6f;     // a clock's rounding of that frame
+
+/// A step moves a body at the speed it has at the step's end, so an arc sags by half a step's gain in speed each step,
+/// and further the longer the step. The levels were laid out at sixty steps a second: a step of another length is
+/// given that sag in place of its own, so that a body in the air rises as high and falls as fast on any screen.
+float StepSag(float gained) {
+    const float step = engine::DeltaTime();
+    if (std::abs(step - kStepOffSeconds) < kSameStepSeconds) return 0;
+    return gained * (kStepOffSeconds - step) / 2;
+}
 
 bool AnyTriesToMove(const JX_CollisionDirection& side, bool JX_Physics::*hasTried) {
     return std::ranges::any_of(side.collisionsWithObjects, [&](const JX_Collision& contact) {
@@ -87,6 +98,7 @@ void JX_PhysicsMovable::Move() {
     if (neglectFrictionAfterCollisionWithGreenSidesTime > 0) accelerationInput.x = 0;
     accelerationGravity = CalculateAccelerationGravity();
     const Vec3 modifiers = GetAccelerationFromModifiers();
+    const float riseBefore = velocity.y;
     Accelerate(accelerationInput + CalculateAccelerationSliding() + accelerationGravity + modifiers);
 
     lastAppliedVelocity = isStickedFloor ? velocity : velocity + velocityModifier;
@@ -94,6 +106,8 @@ void JX_PhysicsMovable::Move() {
     if (IsStickedNotFloor()) lastAppliedVelocity = velocity = {};
 
     Vec3 movement = lastAppliedVelocity * engine::DeltaTime();
+    // A bounce steers itself to its height.
+    if (!IsGrounded() && !isBouncing && !IsStickedNotFloor()) movement.y += StepSag(velocity.y - riseBefore);
     if (skipFrames > 0) {
         --skipFrames;
         movement = {0, movement.y, 0};

@@ -42,7 +42,7 @@ TEST_P(Movement, JumpsAbout58HighAnd81Far) {
         top = std::max(top, Feet(jumper).y);
         return jumper->IsGrounded();
     }));
-    EXPECT_NEAR(top - kFloor, 58, 2);
+    EXPECT_NEAR(top - kFloor, 58.5f, 0.25f);  // as high on any screen
     EXPECT_NEAR(jumper->GetPosition().x - takeOff, 81, 3.5f);
 }
 
