@@ -63,10 +63,12 @@ Vec3 JX_PhysicsCharacter::CalculateAccelerationInput() const {
 }
 
 void JX_PhysicsCharacter::Jump() {
-    // The lip of a low step reads as a steep slope, and must not swallow a jump that is made off it.
+    // The lip of a low step reads as a steep slope, and must not swallow a jump that is made off it. Steep ground that
+    // the body landed on is no lip, and sliding off it gives no moment of grace to jump in.
     const float speedDownhill = isSlidingRight ? velocity.x : -velocity.x;
     const bool isLeavingLip = timeSliding < kLipSeconds && speedDownhill > kLipSpeed;
-    if (!(isGrounded || justStartedFalling) || (IsSliding() && !isLeavingLip) || isJumping || isBouncing) return;
+    const bool isFooted = (isGrounded || justStartedFalling) && hasFooting;
+    if (!isFooted || (IsSliding() && !isLeavingLip) || isJumping || isBouncing) return;
     const float speed = IsJumpingOffBrown() ? jumpSpeed * jumpWhileStickedModifier : jumpSpeed;
     isJumping = true;
     SetOnAir();
