@@ -71,6 +71,9 @@ void JX_PhysicsCharacter::Jump() {
     if (!isFooted || (IsSliding() && !isLeavingLip) || isJumping || isBouncing) return;
     const float speed = IsJumpingOffBrown() ? jumpSpeed * jumpWhileStickedModifier : jumpSpeed;
     isJumping = true;
+    // In the moment of grace a jump sets off as from the edge, and its first step feels gravity as on the ground.
+    if (justStartedFalling) velocity.y = 0;
+    justStartedFalling = false;
     SetOnAir();
     SetVelocityY(velocity.y + speed);
 }

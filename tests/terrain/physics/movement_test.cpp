@@ -134,7 +134,7 @@ TEST_P(Movement, LandsOnThinGroundAtFullSpeed) {
     }
 }
 
-TEST_P(Movement, MayStillJumpJustAfterWalkingOffALedge) {
+TEST_P(Movement, MayStillJumpJustAfterWalkingOffALedgeAndAsHigh) {
     Build(Block({-480, -360}, {-100, kFloor}));
     for (const bool isInTime : {true, false}) {
         const auto walker = AddCharacter({-150, kFloor});
@@ -143,8 +143,14 @@ TEST_P(Movement, MayStillJumpJustAfterWalkingOffALedge) {
             return !walker->IsGrounded();
         }));
         if (!isInTime) Run(0.1f);
+        const float takeOff = Feet(walker).y;
         walker->Jump();
         EXPECT_EQ(walker->isJumping, isInTime);
+        float top = takeOff;
+        Run(1, [&] { top = std::max(top, Feet(walker).y); });
+        if (isInTime) {
+            EXPECT_NEAR(top - takeOff, 58.5f, 0.25f);  // as high as from the ground, on any screen
+        }
         walker->Disable();
     }
 }
