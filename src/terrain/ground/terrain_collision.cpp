@@ -155,8 +155,11 @@ FloorHit JX_Terrain::ScanForFloor(const Footprint& footprint, int y0, int y1) co
 FloorHit JX_Terrain::FinishFloor(bool wasOnTerrain, FloorHit& hit) const {
     const glm::ivec2 underfoot{hit.colorPixel.x, hit.pixelH - 1};
     hit.angle = Runs().FindCurrentColumnsBlock(underfoot.x, underfoot.y - 1).angleTop;
-    hit.isSlidingLeft = wasOnTerrain && IsTooSteep(1, hit.angle, underfoot);
-    hit.isSlidingRight = wasOnTerrain && IsTooSteep(-1, hit.angle, underfoot);
+    const bool isTooSteepLeft = IsTooSteep(1, hit.angle, underfoot);
+    const bool isTooSteepRight = IsTooSteep(-1, hit.angle, underfoot);
+    hit.isTooSteep = isTooSteepLeft || isTooSteepRight;
+    hit.isSlidingLeft = wasOnTerrain && isTooSteepLeft;
+    hit.isSlidingRight = wasOnTerrain && isTooSteepRight;
     hit.terrainH = CalculateTerrainH(hit.pixelH);
     return hit;
 }

@@ -28,6 +28,7 @@ struct FloorHit {
     bool isAtBorderRight = false;
     bool isSlidingLeft = false;
     bool isSlidingRight = false;
+    bool isTooSteep = false;  // to stand on, known from the step that lands, though the slide begins with the next
 };
 
 /// What a box meets when it moves up.

@@ -63,12 +63,17 @@ Vec3 JX_PhysicsCharacter::CalculateAccelerationInput() const {
 }
 
 void JX_PhysicsCharacter::Jump() {
-    // The lip of a low step reads as a steep slope, and must not swallow a jump that is made off it.
+    // The lip of a low step reads as a steep slope, and must not swallow a jump that is made off it. Steep ground that
+    // the body landed on is no lip, and sliding off it gives no moment of grace to jump in.
     const float speedDownhill = isSlidingRight ? velocity.x : -velocity.x;
     const bool isLeavingLip = timeSliding < kLipSeconds && speedDownhill > kLipSpeed;
-    if (!(isGrounded || justStartedFalling) || (IsSliding() && !isLeavingLip) || isJumping || isBouncing) return;
+    const bool isFooted = (isGrounded || justStartedFalling) && hasFooting;
+    if (!isFooted || (IsSliding() && !isLeavingLip) || isJumping || isBouncing) return;
     const float speed = IsJumpingOffBrown() ? jumpSpeed * jumpWhileStickedModifier : jumpSpeed;
     isJumping = true;
+    // In the moment of grace a jump sets off as from the edge, and its first step feels gravity as on the ground.
+    if (justStartedFalling) velocity.y = 0;
+    justStartedFalling = false;
     SetOnAir();
     SetVelocityY(velocity.y + speed);
 }

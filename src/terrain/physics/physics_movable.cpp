@@ -57,8 +57,9 @@ void JX_PhysicsMovable::Reset() {
     lastTerrain = currentTerrain;
     lastTerrainPixel = currentTerrainPixel;
     terrainAngle = roofTerrainAngle = 0;
-    isAtBorderLeft = isAtBorderRight = isSlidingLeft = isSlidingRight = false;
+    isAtBorderLeft = isAtBorderRight = isSlidingLeft = isSlidingRight = isOnSteepGround = false;
     timeSliding = 0;
+    hasFooting = true;
 
     hasTriedToMoveLeft = hasTriedToMoveRight = isBeingPushedLeft = isBeingPushedRight = isJumping = false;
     accelerationInput = accelerationGravity = lastAppliedVelocity = {};
@@ -191,6 +192,8 @@ void JX_PhysicsMovable::SetStickedMovementFactors() {
 }
 
 void JX_PhysicsMovable::SetGrounded(bool onTerrain) {
+    // Landing on ground too steep to stand on gives no footing; a slide that begins from a stand keeps it.
+    hasFooting = !onTerrain || !isOnSteepGround || (hasFooting && isGrounded);
     if (!isGrounded) {
         isGrounded = hasBeenGroundedThisFrame = true;
         justStartedFalling = false;

@@ -78,7 +78,9 @@ public:
     bool isAtBorderRight = false;
     bool isSlidingLeft = false;
     bool isSlidingRight = false;
-    float timeSliding = 0;  // seconds
+    float timeSliding = 0;         // seconds
+    bool isOnSteepGround = false;  // too steep to stand on, from the step that lands on it
+    bool hasFooting = true;        // false from a landing on ground too steep to stand on until the body stands again
 
 protected:
     virtual Vec3 CalculateAccelerationInput() const { return {}; }

@@ -288,6 +288,7 @@ private:
         body.isAtBorderRight = hit.isAtBorderRight;
         body.isSlidingLeft = hit.isSlidingLeft;
         body.isSlidingRight = hit.isSlidingRight;
+        body.isOnSteepGround = hit.isTooSteep;
         if (hit.found) Collide(Direction::Floor, hit.color, hit.terrainH, hit.pixelH);
         return hit.found;
     }

@@ -199,10 +199,9 @@ TEST_P(ColorEffects, AJumpJustAfterWalkingOffMudIsStillDamped) {
             walker->SetNextMovement(MoveDirection::Right);
             return !walker->IsGrounded();
         }));
-        const float falling = walker->GetVelocity().y;
         walker->Jump();
         ASSERT_TRUE(walker->isJumping);
-        EXPECT_FLOAT_EQ(walker->GetVelocity().y - falling, jumpSpeed);
+        EXPECT_FLOAT_EQ(walker->GetVelocity().y, jumpSpeed);  // set off as from the edge
     }
 }
 

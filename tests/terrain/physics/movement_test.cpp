@@ -79,6 +79,27 @@ TEST_P(Movement, WalksUpALowStepButNotAHighOneAndSlidesOffSteepGround) {
     EXPECT_NEAR(Feet(slider).y, kFloor, 0.5f);
 }
 
+// Ground too steep to stand on gives no jump to a body that lands on it, nor in the moment after it slides off.
+TEST_P(Movement, CannotClimbASteepSlopeByJumpingAsItLandsOnIt) {
+    constexpr float kLowFloor = 20;
+    const auto slope = [](float x) { return kLowFloor + 3 * (-100 - x); };
+    Build(Block({-480, -360}, {480, kLowFloor}) |
+          Ground{[&](Vec2 point) { return point.x < -100 && point.y < slope(point.x); }});
+    const auto climber = AddCharacter({-150, 220});
+    ASSERT_TRUE(RunUntil([&] { return climber->IsGrounded(); }));
+    const float landing = Feet(climber).y;
+    float top = landing;
+    float bottom = landing;
+    Run(3, [&] {
+        climber->SetNextMovement(MoveDirection::Left);
+        climber->Jump();
+        top = std::max(top, Feet(climber).y);
+        bottom = std::min(bottom, Feet(climber).y);
+    });
+    EXPECT_LT(top, landing + 1);
+    EXPECT_NEAR(bottom, kLowFloor, 0.5f);  // it slid to the foot, and the hops from there do not climb either
+}
+
 TEST_P(Movement, JumpsUpThroughASeamIntoARoofAndFallsBack) {
     Build(Block({-480, -360}, {480, -20}) | Block({-480, 70}, {480, 76}));
     const auto jumper = AddCharacter({100, -20});
@@ -113,7 +134,7 @@ TEST_P(Movement, LandsOnThinGroundAtFullSpeed) {
     }
 }
 
-TEST_P(Movement, MayStillJumpJustAfterWalkingOffALedge) {
+TEST_P(Movement, MayStillJumpJustAfterWalkingOffALedgeAndAsHigh) {
     Build(Block({-480, -360}, {-100, kFloor}));
     for (const bool isInTime : {true, false}) {
         const auto walker = AddCharacter({-150, kFloor});
@@ -122,8 +143,14 @@ TEST_P(Movement, MayStillJumpJustAfterWalkingOffALedge) {
             return !walker->IsGrounded();
         }));
         if (!isInTime) Run(0.1f);
+        const float takeOff = Feet(walker).y;
         walker->Jump();
         EXPECT_EQ(walker->isJumping, isInTime);
+        float top = takeOff;
+        Run(1, [&] { top = std::max(top, Feet(walker).y); });
+        if (isInTime) {
+            EXPECT_NEAR(top - takeOff, 58.5f, 0.25f);  // as high as from the ground, on any screen
+        }
         walker->Disable();
     }
 }
