@@ -63,6 +63,10 @@ int Sprite::FrameCount() const {
     return clip ? static_cast<int>(clip->frames.size()) : 0;
 }
 
+float Sprite::ClipSeconds() const {
+    return clip && clip->framesPerSecond > 0 ? static_cast<float>(FrameCount()) / clip->framesPerSecond : 0;
+}
+
 void Sprite::SetFrame(int value) {
     if (value >= 0 && value < FrameCount()) frame = value;
 }

@@ -41,6 +41,8 @@ public:
     /// Both are 0 without a current clip.
     int Frame() const { return frame; }
     int FrameCount() const;
+    /// The seconds that the current clip takes to play through once at its own rate; 0 without a current clip.
+    float ClipSeconds() const;
     /// Ignores a frame that the current clip lacks.
     void SetFrame(int value);
 

@@ -44,8 +44,10 @@ LogicState JX_CocoRain::UpdateState() {
             timeBetweenCocosNow -= engine::DeltaTime();
             if (!CheckConnected()) return Disconnected;
             CheckBurning();
+            if (sprite->IsAnimationDone()) ShowIdle();
             return timeBetweenCocosNow <= 0 ? Spawn : Idle;
-        case Spawn: return sprite->IsAnimationDone() ? Idle : Spawn;
+        // A shot lasts its clip's time by the clock, though a slow screen shows the clip more slowly.
+        case Spawn: timeBetweenCocosNow -= engine::DeltaTime(); return timeBetweenCocosNow <= 0 ? Idle : Spawn;
         case Disconnected:
             if (!physics->IsSleeping()) CheckBurning();
             if (CheckConnected()) return Idle;
@@ -58,13 +60,19 @@ LogicState JX_CocoRain::UpdateState() {
 void JX_CocoRain::ChangeState(LogicState state) {
     switch (state) {
         case Idle:
-            timeBetweenCocosNow = Interval() * (1 + timeRandomizerPerc * engine::RandomValue());
+            // The time by which the last step overran the shot comes off the wait, so that shots keep to the clock.
+            timeBetweenCocosNow =
+                std::min(timeBetweenCocosNow, 0.0f) + Interval() * (1 + timeRandomizerPerc * engine::RandomValue());
             sprite->Unpause();
-            ShowIdle();
+            // After a shot, its clip plays out first.
+            if (currentState != Spawn) ShowIdle();
             break;
         case Spawn:
             if (!physics->IsSleeping() && !physics->IsOnNotReadedTerrain()) Launch();
+            // Through the idle clip, so that the shot's clip starts afresh even if the last one has not ended.
+            ShowIdle();
             sprite->SetAnimation(isBurning ? "ShootFire" : "Shoot");
+            timeBetweenCocosNow = std::min(timeBetweenCocosNow, 0.0f) + sprite->GetSprite()->ClipSeconds();
             break;
         case Disconnected: ShowIdle(); break;
         default: break;

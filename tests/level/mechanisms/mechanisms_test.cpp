@@ -7,6 +7,8 @@
 #include "framework/messages.h"
 #include "framework/world/game_world_manager.h"
 #include "level/energy/energy_reciever.h"
+#include "level/mechanisms/coco_rain.h"
+#include "support/easel.h"
 #include "support/game_test.h"
 #include "terrain/physics/physics_movable.h"
 
@@ -70,6 +72,42 @@ TEST_F(MechanismsTest, OnlyAMetalBoxCrushesTheZezoOrABox) {
 TEST_F(MechanismsTest, ACannonInAWallThrowsAcrossTheRoom) {
     Start("  - {template: CoconutCannon, at: [450, 220], rotation: -90, set: {JX_CocoRain: {cocosLaunchPower: 300}}}");
     Play("until Coconut is Crash\nexpect Coconut.x < 280");
+}
+
+// Counted from each cannon's first shot, lit or not, the shots of some seconds fall within a slow screen's step of
+// where they fall at 60 frames a second.
+TEST_F(MechanismsTest, ACannonShootsInTheSameRhythmAtEveryFrameRate) {
+    std::vector<float> atSixty[2];
+    for (const int fps : {60, 20, 144}) {
+        SCOPED_TRACE(fmt::format("{} fps", fps));
+        Restart({.fps = fps});
+        Start(R"(
+  - {template: CoconutCannon, name: Lit, at: [400, 110], set: {JX_CocoRain: {timeRandomizerPerc: 0}}}
+  - {template: CoconutCannon, name: Plain, at: [700, 110], set: {JX_CocoRain: {timeBetweenCocos: 1, timeRandomizerPerc: 0}}})");
+        Easel::FindAllInks();
+        Easel::Stroke(TerrainColor::Red, {{370, 78}, {430, 78}});
+        const Ref<JX_CocoRain> cannons[] = {Get<JX_CocoRain>("Lit"), Get<JX_CocoRain>("Plain")};
+        std::vector<float> shots[2];
+        bool wasShooting[2] = {false, false};
+        for (float seconds = 0; seconds < 6; seconds += Game().FrameSeconds()) {
+            Step();
+            for (int i = 0; i < 2; ++i) {
+                const bool isShooting = cannons[i]->GetCurrentState() == LogicState::Spawn;
+                if (isShooting && !wasShooting[i]) shots[i].push_back(seconds);
+                wasShooting[i] = isShooting;
+            }
+        }
+        for (int i = 0; i < 2; ++i) {
+            SCOPED_TRACE(cannons[i]->Name());
+            ASSERT_GT(shots[i].size(), 3u);
+            const float first = shots[i].front();
+            for (float& shot : shots[i]) shot -= first;
+            if (fps == 60) atSixty[i] = shots[i];
+            for (size_t shot = 1; shot < std::min(shots[i].size(), atSixty[i].size()); ++shot) {
+                EXPECT_NEAR(shots[i][shot], atSixty[i][shot], 1.0f / 20) << "shot " << shot;
+            }
+        }
+    }
 }
 
 TEST_F(MechanismsTest, MechanismsWorkWithoutAStopOrACapAndAtTheEdgeOfTheGround) {
