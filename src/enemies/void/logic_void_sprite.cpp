@@ -42,8 +42,8 @@ float BasicGameWidth() {
     return JX_ConfigurationManager::GetInstance()->GetBasicGameSize().x;
 }
 
-/// A wider view starts as far into the level, so the Void keeps its place from the view's left edge and the extra
-/// width opens ahead of the Zezo.
+/// The view's width, up to the widest view that the chases are laid out for. A wider view starts further into the
+/// level, so there the Void keeps its place from the view's left edge, and the extra width opens ahead of the Zezo.
 float ChaseWidth() {
     return std::min(GameWidth(), JX_ConfigurationManager::GetInstance()->GetGameSize().y * kWidestChaseAspect);
 }
