@@ -201,6 +201,31 @@ TEST_F(EnemiesTest, AfterADeathTheVoidCameraStartsOnACheckpointJustInsideTheSeco
     Play("until ready\ndown right\nuntil Zezo.x > 700 within 4");
 }
 
+TEST_F(EnemiesTest, InAWindowWiderThanAnyChaseIsLaidOutForTheVoidChasesAsInTheWidest) {
+    // The wider view shows more ahead only: the Void is where it would be at every moment, and eats the screen as
+    // soon; and a Zezo that waits at the start is not in its reach at once after a death.
+    const auto chase = [this](engine::Resolution size) {
+        Restart({.size = size});
+        Play("start VoidRun\nuntil ready\nuntil Zezo is Die\nuntil Zezo is Idle\nwait 1\nexpect Zezo is Idle");
+        Play("down right\nuntil VoidSprite is Chase\nwait 3");
+        const auto voidSprite = Get<JX_LogicVoidSprite>("VoidSprite");
+        const float chasing = voidSprite->Owner().Position().x;
+        // Short of the exit, which the wider view's wall lets the Zezo reach sooner.
+        int frames = 0;
+        for (bool running = true; voidSprite->GetCurrentState() == Chase && frames < 3000; ++frames) {
+            if (running && World().GetZezoPosition().x > 1700) Play("up right");
+            running = running && World().GetZezoPosition().x <= 1700;
+            Step();
+        }
+        return std::tuple{chasing, frames, voidSprite->Owner().Position().x};
+    };
+    const auto [chasing, frames, eating] = chase({2880, 1200});
+    const auto [wideChasing, wideFrames, wideEating] = chase({3840, 1080});
+    EXPECT_NEAR(wideChasing, chasing, 1);
+    EXPECT_NEAR(wideFrames, frames, 2);
+    EXPECT_NEAR(wideEating, eating, 1);
+}
+
 TEST_F(EnemiesTest, CheckersAnswerOnlyToTheirOwnKind) {
     Load(
         "{template: Crawlaggar, name: Foe, at: [380, 80], edit: {Left: {at: [-200, 0]}}}, "

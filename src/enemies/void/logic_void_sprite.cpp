@@ -19,6 +19,8 @@ namespace {
 constexpr float kFrontLayerDepth = -0.05f;
 /// In basic screens behind the Void's origin, which is one screen ahead of its sprite.
 constexpr float kKillTriggerLag = 1.5f;
+/// The widest view that the chases are laid out for, as width over height.
+constexpr float kWidestChaseAspect = 2.4f;
 
 Object& Camera() {
     return JX_GameCamera::Instance->Owner();
@@ -38,6 +40,12 @@ float GameWidth() {
 
 float BasicGameWidth() {
     return JX_ConfigurationManager::GetInstance()->GetBasicGameSize().x;
+}
+
+/// The view's width, up to the widest view that the chases are laid out for. A wider view starts further into the
+/// level, so there the Void keeps its place from the view's left edge, and the extra width opens ahead of the Zezo.
+float ChaseWidth() {
+    return std::min(GameWidth(), JX_ConfigurationManager::GetInstance()->GetGameSize().y * kWidestChaseAspect);
 }
 
 /// The first centre at or right of x, or else the last.
@@ -105,7 +113,7 @@ void JX_LogicVoidSprite::ResetToPositionX(float x) {
 void JX_LogicVoidSprite::UpdateResolution() {
     SetSpriteSize();
     initialPosition = Owner().Position();
-    initialPositionOffset = (GameWidth() - BasicGameWidth()) / 2;
+    initialPositionOffset = (ChaseWidth() - BasicGameWidth()) / 2;
     switch (currentState) {
         case Idle: currentPositionOffset = hasDoneVoidStart ? initialPositionOffset : -spriteSizeX; break;
         case Disactivated: currentPositionOffset = -spriteSizeX; break;
@@ -149,6 +157,8 @@ Vec3 JX_LogicVoidSprite::GetNextCameraPosition() {
         if (currentVoidMoveScreenCenter + 1 < Centers().size()) {
             ++currentVoidMoveScreenCenter;
             SetVoidMoveDirection();
+        } else if (currentState == Chase && currentPositionOffset < EndPositionOffset()) {
+            return camera;
         } else {
             endLevel = true;
         }
@@ -213,6 +223,7 @@ LogicState JX_LogicVoidSprite::UpdateState() {
         case VoidStartToChase: return GatherSpeed();
         case Chase:
             AdjustChaseSpeed();
+            if (IsHeldAtTheEnd()) ComeOn();
             UpdatePosition();
             return UnlessEating(Chase);
         case VoidEatScreen: return EatScreen();
@@ -244,6 +255,23 @@ void JX_LogicVoidSprite::AdjustChaseSpeed() {
     } else {
         currentVoidCameraSpeed = std::max(currentVoidCameraSpeed - change, voidCameraSpeed);
     }
+}
+
+/// A view wider than any that the chases are laid out for stops at the level's end while the Void, which keeps its
+/// place from the view's left edge, is still behind its place there; it comes on alone, to stand as far from the end
+/// as in the widest of those views.
+bool JX_LogicVoidSprite::IsHeldAtTheEnd() const {
+    return currentVoidMoveScreenCenter + 1 == Centers().size() && HasReachedTarget(Camera().Position()) &&
+           currentPositionOffset < EndPositionOffset();
+}
+
+void JX_LogicVoidSprite::ComeOn() {
+    currentPositionOffset =
+        std::min(currentPositionOffset + engine::DeltaTime() * currentVoidCameraSpeed, EndPositionOffset());
+}
+
+float JX_LogicVoidSprite::EndPositionOffset() const {
+    return initialPositionOffset + GameWidth() - ChaseWidth();
 }
 
 LogicState JX_LogicVoidSprite::EatScreen() {

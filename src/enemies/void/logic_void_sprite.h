@@ -45,6 +45,9 @@ private:
     LogicState SlideIn();
     LogicState GatherSpeed();
     void AdjustChaseSpeed();
+    bool IsHeldAtTheEnd() const;
+    void ComeOn();
+    float EndPositionOffset() const;
     LogicState EatScreen();
     LogicState UnlessEating(LogicState next);
     bool IsLoadingLevel() const;
@@ -78,7 +81,8 @@ private:
     float spriteSizeX = 0;
     /// From the view's left edge to the sprite's.
     float currentPositionOffset = 0;
-    /// The same during the chase, which leaves the same room to run in on any window.
+    /// The same during the chase, which leaves the same room to run in on any window up to the widest the chases are
+    /// laid out for.
     float initialPositionOffset = 0;
     Vec3 initialPosition{};
 
