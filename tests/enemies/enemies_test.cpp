@@ -2,6 +2,7 @@
 
 #include "enemies/void/logic_void_sprite.h"
 #include "enemies/walkers/logic_crawlaggar.h"
+#include "framework/camera/configuration_manager.h"
 #include "framework/camera/game_camera.h"
 #include "framework/camera/screen_manager.h"
 #include "framework/graphics/graphics_sprite_with_multiple_atlas.h"
@@ -197,7 +198,9 @@ TEST_F(EnemiesTest, AfterADeathTheVoidCameraStartsOnACheckpointJustInsideTheSeco
         "until VoidSprite is VoidStartToChase");
     const float firstCentre = JX_ScreenManager::Instance->screenCentersSortedByX.front().x;
     ASSERT_LT(520, firstCentre);
-    EXPECT_LE(JX_GameCamera::Instance->GetPosition().x, firstCentre + 1);
+    // Where the widest view that the chases are laid out for would stand, with the extra width ahead.
+    const Vec2 view = JX_ConfigurationManager::GetInstance()->GetGameSize();
+    EXPECT_NEAR(JX_GameCamera::Instance->GetPosition().x, 520 + (view.x - view.y * 2.4f) / 2, 1);
     Play("until ready\ndown right\nuntil Zezo.x > 700 within 4");
 }
 
@@ -224,6 +227,33 @@ TEST_F(EnemiesTest, InAWindowWiderThanAnyChaseIsLaidOutForTheVoidChasesAsInTheWi
     EXPECT_NEAR(wideChasing, chasing, 1);
     EXPECT_NEAR(wideFrames, frames, 2);
     EXPECT_NEAR(wideEating, eating, 1);
+}
+
+TEST_F(EnemiesTest, InAWindowWiderThanAnyChaseIsLaidOutTheVoidStartsOverAsInTheWidest) {
+    // The checkpoint lies past where the wider view stops at the level's end, so there the Void comes on alone from
+    // the start, while it still gathers speed.
+    const auto respawn = [this](engine::Resolution size) {
+        Restart({.size = size});
+        Play(
+            "start VoidRun\nuntil ready\ndown right\nuntil CheckPoint is Flash\nup right\nuntil Zezo is Die\n"
+            "until VoidSprite is VoidStartToChase");
+        const auto voidSprite = Get<JX_LogicVoidSprite>("VoidSprite");
+        std::vector<float> track;
+        while (voidSprite->GetCurrentState() != VoidEatScreen && track.size() < 900) {
+            track.push_back(voidSprite->Owner().Position().x);
+            Step();
+        }
+        return track;
+    };
+    const auto track = respawn({2880, 1200});
+    const auto wideTrack = respawn({3840, 1080});
+    EXPECT_NEAR(wideTrack.size(), track.size(), 2);
+    // The narrower view overshoots its stop by a frame or two.
+    float farthest = 0;
+    for (size_t frame = 0; frame < std::min(track.size(), wideTrack.size()); ++frame) {
+        farthest = std::max(farthest, std::abs(wideTrack[frame] - track[frame]));
+    }
+    EXPECT_LT(farthest, 2);
 }
 
 TEST_F(EnemiesTest, CheckersAnswerOnlyToTheirOwnKind) {

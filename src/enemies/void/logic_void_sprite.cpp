@@ -85,7 +85,8 @@ void JX_LogicVoidSprite::Initialize() {
 
 void JX_LogicVoidSprite::Reset() {
     JX_Logic::Reset();
-    if (IsChaseOn()) ResetToPositionX(JX_GameWorldManager::Instance->GetCurrentCheckPointRespawnPosition().x);
+    aheadAtTheEnd = 0;
+    if (IsChaseOn()) ResetToCheckpoint(JX_GameWorldManager::Instance->GetCurrentCheckPointRespawnPosition().x);
     if (magentaBackground1) magentaBackground1->SetZ(zPosition + kFrontLayerDepth);
     zezoSpeedModeActivated = initVoid = false;
     UpdateResolution();
@@ -110,12 +111,30 @@ void JX_LogicVoidSprite::ResetToPositionX(float x) {
     UpdateKillTriggerPosition();
 }
 
+/// A wider view than the chases are laid out for runs ahead of the widest of those by half its extra width, so it
+/// starts that far right of the checkpoint too; where that is past its stop at the level's end, the Void stands the
+/// rest nearer.
+void JX_LogicVoidSprite::ResetToCheckpoint(float x) {
+    const float lead = (GameWidth() - ChaseWidth()) / 2;
+    ResetToPositionX(x + lead);
+    if (lead <= 0 || currentVoidMoveScreenCenter + 1 != Centers().size()) return;
+    const Vec3 camera = Camera().Position();
+    const float end = Centers().back().x;
+    aheadAtTheEnd = std::clamp(camera.x - end, 0.0f, 2 * lead);
+    Camera().SetXY({std::min(camera.x, end), camera.y});
+    SetVoidMoveDirection();
+    UpdatePosition();
+    UpdateKillTriggerPosition();
+}
+
 void JX_LogicVoidSprite::UpdateResolution() {
     SetSpriteSize();
     initialPosition = Owner().Position();
     initialPositionOffset = (ChaseWidth() - BasicGameWidth()) / 2;
     switch (currentState) {
-        case Idle: currentPositionOffset = hasDoneVoidStart ? initialPositionOffset : -spriteSizeX; break;
+        case Idle:
+            currentPositionOffset = hasDoneVoidStart ? initialPositionOffset + aheadAtTheEnd : -spriteSizeX;
+            break;
         case Disactivated: currentPositionOffset = -spriteSizeX; break;
         case VoidStart: currentPositionOffset = std::min(currentPositionOffset, initialPositionOffset); break;
         case VoidStartToChase:
@@ -157,7 +176,7 @@ Vec3 JX_LogicVoidSprite::GetNextCameraPosition() {
         if (currentVoidMoveScreenCenter + 1 < Centers().size()) {
             ++currentVoidMoveScreenCenter;
             SetVoidMoveDirection();
-        } else if (currentState == Chase && currentPositionOffset < EndPositionOffset()) {
+        } else if (IsShortOfItsPlaceAtTheEnd()) {
             return camera;
         } else {
             endLevel = true;
@@ -202,7 +221,7 @@ void JX_LogicVoidSprite::ChangeState(LogicState state) {
         case Disactivated: currentPositionOffset = -spriteSizeX; break;
         case VoidStartToChase: currentVoidCameraSpeed = 0; break;
         case Chase:
-            currentPositionOffset = initialPositionOffset;
+            currentPositionOffset = std::max(currentPositionOffset, initialPositionOffset);
             currentVoidCameraSpeed = voidCameraSpeed;
             break;
         default: break;
@@ -216,7 +235,7 @@ LogicState JX_LogicVoidSprite::UpdateState() {
     switch (currentState) {
         case Disactivated: return initVoid ? Idle : Disactivated;
         case Idle:
-            if (hasDoneVoidStart) currentPositionOffset = initialPositionOffset;
+            if (hasDoneVoidStart) currentPositionOffset = initialPositionOffset + aheadAtTheEnd;
             UpdatePosition();
             return hasDoneVoidStart ? VoidStartToChase : VoidStart;
         case VoidStart: return UnlessEating(SlideIn());
@@ -239,6 +258,7 @@ LogicState JX_LogicVoidSprite::SlideIn() {
 }
 
 LogicState JX_LogicVoidSprite::GatherSpeed() {
+    if (IsHeldAtTheEnd()) ComeOn();
     UpdatePosition();
     currentVoidCameraSpeed =
         std::min(currentVoidCameraSpeed + engine::DeltaTime() * voidStartToChaseSpeed, voidCameraSpeed);
@@ -262,6 +282,12 @@ void JX_LogicVoidSprite::AdjustChaseSpeed() {
 /// as in the widest of those views.
 bool JX_LogicVoidSprite::IsHeldAtTheEnd() const {
     return currentVoidMoveScreenCenter + 1 == Centers().size() && HasReachedTarget(Camera().Position()) &&
+           IsShortOfItsPlaceAtTheEnd();
+}
+
+/// Past its place from the view's left edge, which it leaves only at the end, and not yet sweeping.
+bool JX_LogicVoidSprite::IsShortOfItsPlaceAtTheEnd() const {
+    return currentState != VoidEatScreen && currentPositionOffset >= initialPositionOffset &&
            currentPositionOffset < EndPositionOffset();
 }
 

@@ -42,10 +42,12 @@ protected:
     virtual bool ChangeToVoidEatScreenState();
 
 private:
+    void ResetToCheckpoint(float x);
     LogicState SlideIn();
     LogicState GatherSpeed();
     void AdjustChaseSpeed();
     bool IsHeldAtTheEnd() const;
+    bool IsShortOfItsPlaceAtTheEnd() const;
     void ComeOn();
     float EndPositionOffset() const;
     LogicState EatScreen();
@@ -85,6 +87,8 @@ private:
     /// laid out for.
     float initialPositionOffset = 0;
     Vec3 initialPosition{};
+    /// How much nearer the level's end the Void stands after a respawn whose view is held back by that end.
+    float aheadAtTheEnd = 0;
 
     bool initVoid = false;
     bool hasDoneVoidStart = false;
